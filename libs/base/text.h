@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+namespace vask {
+
+QString trimmedRight(QString text);
+
+/// Pads on the left to the width. A longer text is never cut.
+QString zeroPad(const QString& text, int width);
+QString zeroPad(qint64 number, int width);
+QString blankPad(qint64 number, int width);
+
+/// The parts that are not blank, trimmed and joined.
+QString joinFilled(const QStringList& parts, const QString& separator = " ");
+
+/// dd/mm/yyyy; empty for no date.
+QString formatDate(QDate date);
+/// Reads dd/mm/yyyy; anything else gives no date.
+QDate parseDate(const QString& text);
+
+/// "Enero" to "Diciembre"; empty outside 1 to 12.
+QString monthName(int month);
+
+} // namespace vask

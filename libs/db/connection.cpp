@@ -1,0 +1,241 @@
+#include "db/connection.h"
+
+#include <libpq-fe.h>
+#include <poll.h>
+
+#include <ranges>
+
+namespace vask::db {
+namespace {
+
+struct Numbered {
+    QString sql;
+    QStringList names;
+};
+
+/// Turns each `:name` into `$n`, leaving casts, quoted texts and comments alone.
+Numbered numberParameters(const QString& sql)
+{
+    const auto isNamePart = [&](qsizetype at) {
+        return at < sql.size() && (sql[at].isLetterOrNumber() || sql[at] == '_');
+    };
+    const auto after = [&](QChar closing, qsizetype from) {
+        const qsizetype at = sql.indexOf(closing, from);
+        return at < 0 ? sql.size() : at + 1;
+    };
+
+    Numbered numbered;
+    for (qsizetype at = 0, end = 0; at < sql.size(); at = end) {
+        const QStringView rest = QStringView(sql).mid(at);
+        end = at + 1;
+        if (rest[0] == '\'' || rest[0] == '"') {
+            end = after(rest[0], end);
+        } else if (rest.startsWith(u"--")) {
+            end = after('\n', end);
+        } else if (rest.startsWith(u"::")) {
+            ++end;
+        } else if (rest[0] == ':' && isNamePart(end) && !sql[end].isDigit()) {
+            while (isNamePart(end))
+                ++end;
+            const QString name = sql.mid(at + 1, end - at - 1).toLower();
+            if (!numbered.names.contains(name))
+                numbered.names << name;
+            numbered.sql += '$' + QString::number(numbered.names.indexOf(name) + 1);
+            continue;
+        }
+        numbered.sql += rest.left(end - at);
+    }
+    return numbered;
+}
+
+Error::Number nativeNumber(const QString& state)
+{
+    if (state == "23505")
+        return Error::UniqueViolation;
+    if (state == "55P03" || state == "40P01")
+        return Error::InUse;
+    if (state == "23503")
+        return Error::ReferenceViolation;
+    return state == "P0001" ? Error::Raised : Error::Other;
+}
+
+Error serverError(const PGresult* result, const QString& sql)
+{
+    const QString state = PQresultErrorField(result, PG_DIAG_SQLSTATE);
+    // The detail line, and the tail of a data error, quote the values that were sent.
+    QString message = PQresultErrorField(result, PG_DIAG_MESSAGE_PRIMARY);
+    if (state.startsWith("22"))
+        message = message.section(": \"", 0, 0);
+    return {nativeNumber(state), message, state, sql};
+}
+
+Error connectionLost(const QString& sql)
+{
+    return {Error::ConnectionLost,
+            "Se perdió la conexión con la base de datos. Se abrirá de nuevo en la siguiente operación.",
+            "08006", sql};
+}
+
+/// The driver's text names host, user and database, so only the cause is passed on.
+Error cannotConnect(const QString& driverText)
+{
+    QString cause = "el servidor no responde";
+    if (driverText.contains("password") || driverText.contains("authentication") ||
+        driverText.contains("role ") || driverText.contains("pg_hba"))
+        cause = "el servidor rechazó el usuario o la clave";
+    else if (driverText.contains("database \""))
+        cause = "la base de datos no existe o no admite conexiones";
+    else if (driverText.contains("SSL") || driverText.contains("certificate"))
+        cause = "no se pudo establecer la conexión cifrada";
+    else if (driverText.contains("too many") || driverText.contains("slots"))
+        cause = "el servidor no admite más conexiones";
+    return {Error::ConnectionLost, "No se pudo conectar a la base de datos: " + cause + ".", "08001"};
+}
+
+} // namespace
+
+Connection::Connection(ConnectionSettings settings)
+    : m_settings(std::move(settings)), m_handle(nullptr, PQfinish)
+{
+}
+
+bool Connection::isAlive() const
+{
+    if (!m_handle)
+        return false;
+    // An idle connection has something to read only when the server has said goodbye.
+    pollfd socket{PQsocket(m_handle.get()), POLLIN, 0};
+    while (PQstatus(m_handle.get()) == CONNECTION_OK && poll(&socket, 1, 0) > 0)
+        if (!PQconsumeInput(m_handle.get()))
+            return false;
+    return PQstatus(m_handle.get()) == CONNECTION_OK;
+}
+
+void Connection::open()
+{
+    if (m_transaction || isAlive())
+        return;
+
+    const std::pair<const char*, QByteArray> options[] = {
+        {"host", m_settings.host.toUtf8()},
+        {"port", m_settings.port.toUtf8()},
+        {"dbname", m_settings.database.toUtf8()},
+        {"user", m_settings.user.toUtf8()},
+        {"password", m_settings.password.toUtf8()},
+        {"sslmode", m_settings.sslMode.toUtf8()},
+        {"sslrootcert", m_settings.sslRootCertificate.toUtf8()},
+        {"application_name", "vask"},
+        {"client_encoding", "UTF8"},
+        {"connect_timeout", "10"},
+        {"keepalives_idle", "60"},
+        {"tcp_user_timeout", "60000"},
+        // The window stands still while a statement waits, so no lock is waited for without end.
+        {"options", "-c datestyle=ISO,DMY -c lock_timeout=30s -c jit=off -c client_min_messages=error"},
+    };
+    std::vector<const char*> keywords, values;
+    for (const auto& [keyword, value] : options) {
+        keywords.push_back(keyword);
+        values.push_back(value.constData());
+    }
+    keywords.push_back(nullptr);
+    values.push_back(nullptr);
+
+    m_handle.reset(PQconnectdbParams(keywords.data(), values.data(), /*expand_dbname=*/0));
+    try {
+        if (PQstatus(m_handle.get()) != CONNECTION_OK)
+            throw cannotConnect(PQerrorMessage(m_handle.get()));
+        PQsetNoticeProcessor(
+            m_handle.get(), [](void*, const char*) {}, nullptr);
+        for (const Query& setUp : m_setUp)
+            send(setUp.sql, setUp.parameters);
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Connection::runOnOpen(Query setUp)
+{
+    if (isAlive())
+        send(setUp.sql, setUp.parameters);
+    m_setUp.push_back(std::move(setUp));
+}
+
+Result Connection::query(const QString& sql, const Record& parameters)
+{
+    open();
+    return send(sql, parameters);
+}
+
+Result Connection::send(const QString& sql, const Record& parameters)
+{
+    if (!m_handle)
+        throw connectionLost(sql);
+
+    const Numbered numbered = numberParameters(sql);
+    QByteArrayList texts;
+    std::vector<const char*> values;
+    for (const QString& name : numbered.names) {
+        const Value* value = parameters.find(name);
+        if (!value && !(value = m_standing.find(name)))
+            throwUnknown("el parámetro", name);
+        texts << wireText(*value);
+        values.push_back(value->isNull() ? nullptr : texts.constLast().constData());
+    }
+
+    PGresult* rows = PQexecParams(m_handle.get(), numbered.sql.toUtf8(), static_cast<int>(values.size()),
+                                  nullptr, values.data(), nullptr, nullptr, 0);
+    Result result(rows);
+    const ExecStatusType status = PQresultStatus(rows);
+    if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)
+        return result;
+    if (PQstatus(m_handle.get()) != CONNECTION_OK ||
+        qstrcmp(PQresultErrorField(rows, PG_DIAG_SEVERITY_NONLOCALIZED), "ERROR") != 0) {
+        close();
+        throw connectionLost(sql);
+    }
+    throw serverError(rows, sql);
+}
+
+Transaction::Transaction(Connection& connection) : m_connection(connection)
+{
+    if (connection.m_transaction)
+        throw std::logic_error("Ya hay una transacción abierta");
+    connection.query("BEGIN");
+    connection.m_transaction = this;
+}
+
+Transaction::~Transaction()
+{
+    if (m_committed)
+        return;
+    m_connection.m_transaction = nullptr;
+    try {
+        m_connection.send("ROLLBACK", {});
+    } catch (const Error&) {
+        // Without its connection the server rolls back by itself.
+        m_connection.close();
+    }
+    for (const auto& undo : m_undo | std::views::reverse)
+        undo();
+}
+
+Result Transaction::query(const QString& sql, const Record& parameters)
+{
+    return m_connection.send(sql, parameters);
+}
+
+void Transaction::commit()
+{
+    if (query("COMMIT").commandTag() != "COMMIT")
+        throw Error(Error::Other, "La transacción fue anulada por un error anterior", "25P02", "COMMIT");
+    m_committed = true;
+    m_connection.m_transaction = nullptr;
+}
+
+void Transaction::limitLockWait(int seconds)
+{
+    query("SELECT set_config('lock_timeout', :time, true)", {{"time", QString("%1s").arg(seconds)}});
+}
+
+} // namespace vask::db

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "db/executor.h"
+
+#include <functional>
+
+struct pg_conn;
+
+namespace vask::db {
+
+/// Each value goes to the driver on its own, never inside a connection string.
+struct ConnectionSettings {
+    QString host; ///< a name, or the folder of a Unix socket
+    QString port;
+    QString database;
+    QString user;
+    QString password;
+    QString sslMode;
+    QString sslRootCertificate;
+};
+
+class Transaction;
+
+/// One connection to the central database. Outside a transaction each statement commits at once.
+/// A lost connection is opened again before the next statement outside a transaction; the statement that
+/// was under way fails with Error::ConnectionLost and is never repeated.
+class Connection final : public Executor {
+public:
+    explicit Connection(ConnectionSettings settings);
+    Connection(const Connection&) = delete;
+
+    const ConnectionSettings& settings() const { return m_settings; }
+
+    /// Makes sure that the connection is open.
+    void open();
+    void close() { m_handle.reset(); }
+
+    /// A statement to run on every opening, for what lives only as long as the connection.
+    void runOnOpen(Query setUp);
+    /// A value for the statements that name it and do not give it.
+    void bindAlways(const QString& name, const Value& value) { m_standing.set(name, value); }
+
+    Result query(const QString& sql, const Record& parameters = {}) override;
+
+    /// The transaction that is open, if any.
+    Transaction* transaction() const { return m_transaction; }
+
+private:
+    friend class Transaction;
+
+    bool isAlive() const;
+    Result send(const QString& sql, const Record& parameters);
+
+    ConnectionSettings m_settings;
+    std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_handle;
+    std::vector<Query> m_setUp;
+    Record m_standing;
+    Transaction* m_transaction = nullptr;
+};
+
+/// Begins on creation and rolls back on destruction unless it was committed. Transactions do not nest.
+class Transaction final : public Executor {
+public:
+    explicit Transaction(Connection& connection);
+    Transaction(const Transaction&) = delete;
+    ~Transaction();
+
+    Result query(const QString& sql, const Record& parameters = {}) override;
+    /// Throws unless the server really committed.
+    void commit();
+
+    /// A lock that is not granted in this time fails the transaction with Error::InUse.
+    void limitLockWait(int seconds);
+    /// Takes back what was done in memory on the strength of this transaction, latest first.
+    void onRollback(std::function<void()> undo) { m_undo.push_back(std::move(undo)); }
+
+private:
+    Connection& m_connection;
+    std::vector<std::function<void()>> m_undo;
+    bool m_committed = false;
+};
+
+} // namespace vask::db

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "base/record.h"
+
+#include <memory>
+
+struct pg_result;
+
+namespace vask::db {
+
+/// The rows of a statement, kept as the driver received them and decoded when they are read.
+/// Copies share the rows.
+class Result {
+public:
+    Result() = default;
+    /// Takes ownership.
+    explicit Result(pg_result* rows);
+
+    int size() const { return m_size; }
+    bool isEmpty() const { return m_size == 0; }
+    int affectedRows() const;
+    QString commandTag() const;
+    const std::vector<ColumnInfo>& columns() const { return m_columns; }
+
+    Value value(int row, int column) const;
+    Record operator[](int row) const;
+
+    struct Iterator {
+        const Result* result;
+        int row;
+        Record operator*() const { return (*result)[row]; }
+        void operator++() { ++row; }
+        bool operator==(const Iterator&) const = default;
+    };
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, m_size}; }
+
+private:
+    std::shared_ptr<pg_result> m_rows;
+    std::vector<ColumnInfo> m_columns;
+    int m_size = 0;
+};
+
+} // namespace vask::db

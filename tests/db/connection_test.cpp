@@ -1,0 +1,97 @@
+#include "support/database.h"
+
+namespace vask::test {
+namespace {
+
+class Connection : public DatabaseTest {
+protected:
+    Connection()
+    {
+        given(
+            "CREATE TABLE t (id numeric(4) PRIMARY KEY, nombre varchar(40), importe numeric(15,2), dia date);"
+            "GRANT ALL ON t TO vask_app");
+    }
+
+    static db::Error failureOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const db::Error& error) {
+            return error;
+        }
+        throw std::logic_error("it did not fail");
+    }
+};
+
+TEST_F(Connection, ValuesTravelBoundAndComeBackExact)
+{
+    const QString hostile = R"(Ñ'); DROP TABLE t; -- \ :id "$1")";
+    connection->insert("t",
+                       {{"id", 1}, {"nombre", hostile}, {"importe", 9999999999999.99_d}, {"dia", today}});
+    connection->insert("t", {{"id", 2}, {"nombre", ""}, {"dia", QDate()}});
+    connection->insert("t", {{"id", 3}, {"nombre", " "}});
+
+    const Record row =
+        *connection->one("SELECT *, ':id'::text AS kept -- :nada\n FROM t WHERE id = :ID", {{"id", 1}});
+    EXPECT_EQ(row["nombre"].text(), hostile);
+    EXPECT_EQ(row["Importe"].number(), 9999999999999.99_d);
+    EXPECT_EQ(row["dia"].date(), today);
+    EXPECT_EQ(row["kept"], ":id");
+    EXPECT_THAT(rows("SELECT id FROM t WHERE nombre IS NULL"), ElementsAre("2"));
+    EXPECT_THAT(
+        rows("SELECT id FROM t WHERE nombre = ANY(:n) ORDER BY id", {{"n", db::arrayOf({hostile, " "})}}),
+        ElementsAre("1", "3"));
+}
+
+TEST_F(Connection, ErrorsCarryANumberAndNoValues)
+{
+    connection->insert("t", {{"id", 4321}});
+    const auto duplicate = failureOf([&] { connection->insert("t", {{"id", 4321}}); });
+    EXPECT_EQ(duplicate.number(), db::Error::UniqueViolation);
+    EXPECT_FALSE((duplicate.message() + duplicate.statement()).contains("4321"));
+    EXPECT_FALSE(failureOf([&] {
+                     connection->insert("t", {{"id", "secreto"}});
+                 })
+                     .message()
+                     .contains("secreto"));
+
+    db::Transaction other(*admin);
+    other.query("SELECT * FROM t FOR UPDATE");
+    EXPECT_EQ(failureOf([&] { connection->query("SELECT * FROM t FOR UPDATE NOWAIT"); }).number(),
+              db::Error::InUse);
+}
+
+TEST_F(Connection, ACommitAfterASwallowedFailureIsAFailure)
+{
+    bool undone = false;
+    {
+        db::Transaction tx(*connection);
+        tx.onRollback([&] { undone = true; });
+        tx.insert("t", {{"id", 1}});
+        failureOf([&] { tx.insert("t", {{"id", 1}}); });
+        EXPECT_THROW(tx.commit(), db::Error);
+    }
+    EXPECT_TRUE(undone);
+    EXPECT_THAT(rows("SELECT id FROM t"), IsEmpty());
+}
+
+TEST_F(Connection, ALostConnectionFailsItsTransactionAndOpensAgainAfterIt)
+{
+    {
+        db::Transaction tx(*connection);
+        tx.insert("t", {{"id", 1}});
+        cutConnection();
+        for (const int id : {2, 3})
+            EXPECT_EQ(failureOf([&] {
+                          connection->insert("t", {{"id", id}});
+                      }).number(),
+                      db::Error::ConnectionLost);
+    }
+    connection->insert("t", {{"id", 4}});
+    cutConnection();
+    EXPECT_EQ(connection->scalar("SELECT util.hoy()").date(), today);
+    EXPECT_THAT(rows("SELECT id FROM t"), ElementsAre("4"));
+}
+
+} // namespace
+} // namespace vask::test
