@@ -1,0 +1,39 @@
+-- A declaration in a year, with its assessed value and its property's location.
+--
+-- The names are subqueries on purpose. The planner reorders at most eight tables, and with more it
+-- would build the view for the whole unit before looking for one taxpayer's rows in it.
+DROP VIEW IF EXISTS predio_exp_resumen_ubica_vw CASCADE;
+CREATE VIEW predio_exp_resumen_ubica_vw AS
+SELECT e.sec_ejec, r.ano_aplicacion, e.predio_expediente_id, e.predio_id,
+       e.estado AS estado_pexpediente, e.tipo_doc_representante, e.num_doc_representante,
+       r.autoavaluo, r.estado_proceso,
+       (SELECT th.descripcion FROM habilitacion h JOIN tipo_habilitacion th USING (tipo_habilitacion)
+         WHERE h.sec_ejec = cl.sec_ejec AND h.habilitacion = cl.habilitacion) AS tipo_habilitacion_descripcion,
+       (SELECT h.nombre FROM habilitacion h
+         WHERE h.sec_ejec = cl.sec_ejec AND h.habilitacion = cl.habilitacion) AS habilitacion_nombre,
+       (SELECT tv.descripcion FROM via v JOIN tipo_via tv USING (tipo_via)
+         WHERE v.sec_ejec = cl.sec_ejec AND v.via = cl.via) AS tipo_via_descripcion,
+       (SELECT v.nombre FROM via v WHERE v.sec_ejec = cl.sec_ejec AND v.via = cl.via) AS via_nombre,
+       cl.manzana_urbana, u.numero_direccion, u.numero_alterno, u.block,
+       p.numero_departamento, p.interior, u.lote, u.km
+  FROM predio_expediente e
+  JOIN predio_resumen r USING (predio_expediente_id, sec_ejec)
+  JOIN predio p USING (predio_id, sec_ejec)
+  JOIN predio_ubicacion u USING (predio_ubicacion_id, sec_ejec)
+  JOIN cuadra_lado cl USING (cuadra_lado_id, sec_ejec);
+
+-- A property enters a year with its first summary.
+CREATE OR REPLACE FUNCTION crear_predio_anual() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    INSERT INTO predio_anual (predio_id, ano_aplicacion, sec_ejec)
+    SELECT e.predio_id, NEW.ano_aplicacion, NEW.sec_ejec
+      FROM predio_expediente e
+     WHERE e.predio_expediente_id = NEW.predio_expediente_id AND e.sec_ejec = NEW.sec_ejec
+        ON CONFLICT DO NOTHING;
+    RETURN NULL;
+END
+$$;
+
+CREATE OR REPLACE TRIGGER crear_predio_anual AFTER INSERT ON predio_resumen
+    FOR EACH ROW EXECUTE FUNCTION crear_predio_anual();
