@@ -1,0 +1,86 @@
+#include "ui/icons.h"
+
+#include "base/record.h"
+
+#include <QtWidgets>
+
+namespace vask {
+namespace {
+
+struct Picture {
+    const char* names;
+    const char* themeIcon;
+    QStyle::StandardPixmap fallback;
+};
+
+const Picture pictures[] = {
+    {"add", "list-add", QStyle::SP_FileDialogNewFolder},
+    {"calculate", "accessories-calculator", QStyle::SP_ComputerIcon},
+    {"calendar", "view-calendar", QStyle::SP_FileDialogListView},
+    {"cancel", "dialog-cancel", QStyle::SP_DialogCancelButton},
+    {"close exit", "application-exit", QStyle::SP_DialogCloseButton},
+    {"copy", "edit-copy", QStyle::SP_FileLinkIcon},
+    {"cut", "edit-cut", QStyle::SP_DialogDiscardButton},
+    {"delete", "edit-delete", QStyle::SP_TrashIcon},
+    {"detail", "view-list-details", QStyle::SP_FileDialogDetailedView},
+    {"edit modify", "document-edit", QStyle::SP_FileDialogContentsView},
+    {"first wztop", "go-first", QStyle::SP_MediaSkipBackward},
+    {"folder", "document-open-folder", QStyle::SP_DirOpenIcon},
+    {"key", "dialog-password", QStyle::SP_MessageBoxQuestion},
+    {"last bottom wzend", "go-last", QStyle::SP_MediaSkipForward},
+    {"new", "document-new", QStyle::SP_FileIcon},
+    {"next wznext", "go-next", QStyle::SP_ArrowForward},
+    {"ok", "dialog-ok-apply", QStyle::SP_DialogApplyButton},
+    {"paste", "edit-paste", QStyle::SP_DialogOpenButton},
+    {"pay", "view-financial-account-cash", QStyle::SP_DialogYesButton},
+    {"person", "im-user", QStyle::SP_DirHomeIcon},
+    {"preview", "document-print-preview", QStyle::SP_FileDialogInfoView},
+    {"print wzprint", "document-print", QStyle::SP_FileDialogDetailedView},
+    {"prior wzback", "go-previous", QStyle::SP_ArrowBack},
+    {"remove", "list-remove", QStyle::SP_DialogDiscardButton},
+    {"save wzsave", "document-save", QStyle::SP_DialogSaveButton},
+    {"search wzlocate", "edit-find", QStyle::SP_FileDialogContentsView},
+    {"undo wzundo", "edit-undo", QStyle::SP_BrowserReload},
+    {"vask", "go-home", QStyle::SP_DirHomeIcon},
+    {"zoom-in", "zoom-in", QStyle::SP_ArrowUp},
+    {"zoom-out", "zoom-out", QStyle::SP_ArrowDown},
+};
+
+} // namespace
+
+QIcon picture(const QString& name)
+{
+    for (const Picture& known : pictures)
+        if (QString(known.names).split(' ').contains(name.section('.', 0, 0), Qt::CaseInsensitive)) {
+            const QIcon icon = QIcon::fromTheme(known.themeIcon);
+            return icon.isNull() ? QApplication::style()->standardIcon(known.fallback) : icon;
+        }
+    throwUnknown("la imagen", name);
+}
+
+void applyLook()
+{
+    QApplication::setStyle("Fusion");
+    // In pixels, so that the largest screen fits 1366 x 768 whatever the desktop's settings.
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    QApplication::setFont(font);
+
+    QPalette palette(QColor("#eef0f3"), QColor("#f3f4f6"));
+    palette.setColor(QPalette::Highlight, QColor("#2f6db5"));
+    palette.setColor(QPalette::HighlightedText, Qt::white);
+    palette.setColor(QPalette::AlternateBase, QColor("#f6f8fb"));
+    // Clerks read closed boxes all day, so their text stays dark.
+    palette.setColor(QPalette::Disabled, QPalette::Text, QColor("#454b54"));
+    palette.setColor(QPalette::Disabled, QPalette::Base, QColor("#e9ebef"));
+    palette.setColor(QPalette::Disabled, QPalette::AlternateBase, QColor("#e9ebef"));
+    palette.setColor(QPalette::Disabled, QPalette::WindowText, QColor("#6b727c"));
+    palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor("#9299a3"));
+    palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor("#8d99a8"));
+    QApplication::setPalette(palette);
+
+    QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
+    QIcon::setThemeName("breeze");
+}
+
+} // namespace vask

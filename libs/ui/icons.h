@@ -1,0 +1,13 @@
+#pragma once
+
+#include <QIcon>
+
+namespace vask {
+
+/// The icon of a picture name such as "save.bmp" (the extension does not matter). An unknown name throws.
+QIcon picture(const QString& name);
+
+/// Style, palette, font and icon theme of the whole program.
+void applyLook();
+
+} // namespace vask

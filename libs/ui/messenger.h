@@ -1,0 +1,96 @@
+#pragma once
+
+#include <QString>
+
+#include <exception>
+#include <memory>
+
+namespace vask {
+
+inline const QString avisoDelPrograma = "Aviso del Programa";
+
+/// A message box or a note. A bare text is the usual warning box.
+struct Message {
+    enum Kind {
+        Plain, ///< a box without an icon
+        Information,
+        Warning,
+        Question,
+        Stop,
+        Note,     ///< a note that waits for a key
+        Flash,    ///< a note that stays for a second
+        Progress, ///< a note that goes at the next action
+    };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
+
+    Message(QString text, Kind kind = Warning, QString title = avisoDelPrograma,
+            Buttons buttons = Buttons::Ok)
+        : text(std::move(text)), kind(kind), title(std::move(title)), buttons(buttons)
+    {
+    }
+    Message(const char* text) : Message(QString(text)) {}
+
+    bool waits() const { return kind != Flash && kind != Progress; }
+
+    QString text;
+    Kind kind;
+    QString title;
+    Buttons buttons;
+    int defaultButton = 0;
+};
+
+enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
+
+/// Thrown to stop an action, a save or the opening of a screen. The frame rolls back, then shows the message.
+class Refusal : public std::exception {
+public:
+    /// Stops without a message.
+    Refusal() = default;
+    explicit Refusal(Message message) : message(std::move(message)) {}
+
+    Message message{""};
+};
+
+/// Everything that the program tells or asks the clerk goes through here; tests replace it.
+class Messenger {
+public:
+    virtual ~Messenger() = default;
+
+    virtual Answer show(const Message& message) = 0;
+    /// Takes the progress note away.
+    virtual void clearNote() = 0;
+
+    void warning(const QString& text, const QString& title = avisoDelPrograma);
+    void information(const QString& text, const QString& title = avisoDelPrograma);
+    void stop(const QString& text, const QString& title = avisoDelPrograma);
+    /// A Yes/No question.
+    bool confirm(const QString& text, const QString& title = avisoDelPrograma);
+
+    void note(const QString& text) { show({text, Message::Note}); }
+    void flash(const QString& text) { show({text, Message::Flash}); }
+    /// Also lets the windows repaint, so a long job calls it as it goes.
+    void progress(const QString& text) { show({text, Message::Progress}); }
+
+    /// The standard box for any failure: native number, description and source; or a refusal's own message.
+    void error(const std::exception& failure);
+    /// The two notes of a cursor that could not be filled.
+    void fillFailed(const QString& adapter, const std::exception& failure);
+    /// The two notes of a screen that could not be prepared.
+    void preparationFailed(const QString& procedure, const std::exception& failure);
+};
+
+/// Real boxes, with Spanish buttons, and real notes.
+class WindowMessenger final : public Messenger {
+public:
+    WindowMessenger();
+    ~WindowMessenger() override;
+
+    Answer show(const Message& message) override;
+    void clearNote() override;
+
+private:
+    class PassingNote;
+    std::unique_ptr<PassingNote> m_note;
+};
+
+} // namespace vask

@@ -1,0 +1,158 @@
+#include "cursor/data_session.h"
+#include "support/database.h"
+
+namespace vask::test {
+namespace {
+
+QString listed(const Cursor& cursor, const QString& column)
+{
+    QStringList values;
+    for (const CursorRow& row : cursor.rows())
+        values << row[column].text();
+    return values.join(' ');
+}
+
+void appendAll(Cursor& cursor, std::initializer_list<std::pair<int, const char*>> rows)
+{
+    for (const auto& [id, nombre] : rows)
+        cursor.append({{"id", id}, {"nombre", nombre}});
+}
+
+TEST(LocalCursor, OrderFilterAndSeekFollowEveryChange)
+{
+    Cursor vias("vias", "id N(4), nombre C(3), arancel N(6,2)");
+    appendAll(vias, {{10, "B"}, {9, "A"}, {11, "A"}, {2, "LARGO"}});
+    vias.setOrder("nombre, id DESC");
+    EXPECT_EQ(listed(vias, "id"), "11 9 10 2");
+
+    // Often enough for an index to be built, which must not outlive the change.
+    for (int time = 0; time < 6; ++time)
+        EXPECT_EQ(vias.find({{"nombre", "A"}})["id"], 11);
+    vias.find({{"id", 11}}).set({{"nombre", "Z"}, {"arancel", 12345.675_d}});
+    EXPECT_EQ(vias.find({{"nombre", "A"}})["id"], 9);
+    EXPECT_EQ(vias.sum("arancel"), 12345.68_d);
+
+    vias.setFilter([](const CursorRow& row) { return row["id"] != 9; });
+    EXPECT_EQ(listed(vias, "nombre"), "B LARGO Z");
+    EXPECT_FALSE(vias.seek({{"id", 9}}));
+    EXPECT_TRUE(vias["nombre"].isNull());
+    EXPECT_THROW(vias["nada"], std::out_of_range);
+}
+
+TEST(LocalCursor, TableBufferingKnowsWhatIsPendingAndRevertsIt)
+{
+    Cursor vias("vias", "id N(4), nombre C(30)");
+    appendAll(vias, {{1, "A"}, {2, "B"}, {3, "C"}});
+    vias.setBuffering(Buffering::Table);
+
+    vias.set("nombre", "OTRO");
+    vias.set("nombre", "C");
+    appendAll(vias, {{4, "D"}});
+    vias.erase();
+    EXPECT_FALSE(vias.hasPending());
+
+    vias.first();
+    vias.erase();
+    vias.set("nombre", "BB");
+    EXPECT_EQ(vias.current().asRead("nombre"), "B");
+    appendAll(vias, {{5, "E"}});
+    EXPECT_EQ(listed(vias, "nombre"), "BB C E");
+    EXPECT_EQ(vias.revert(), 3);
+    EXPECT_EQ(listed(vias, "nombre"), "A B C");
+    EXPECT_TRUE(vias.hasCurrent());
+}
+
+TEST(DataSession, NamesResolveToTheOwnCursorThenTheOpenersAndClosingSparesTheOpener)
+{
+    DataSession opener;
+    DataSession dialog(&opener);
+    Cursor& shared = opener.create("CurDirec", "id N(4)");
+    Cursor& theirs = opener.create("Lista", "id N(4)");
+    theirs.append();
+    const Cursor& own = dialog.create("lista", "id N(4)");
+
+    EXPECT_EQ(&dialog["curdirec"], &shared);
+    EXPECT_EQ(&dialog["Lista"], &own);
+    dialog.closeAll();
+    EXPECT_EQ(theirs.size(), 1);
+    EXPECT_THROW(dialog["nada"], std::out_of_range);
+}
+
+class QueryCursor : public DatabaseTest {
+protected:
+    QueryCursor()
+    {
+        given("CREATE TABLE t (id numeric(4) PRIMARY KEY, nombre varchar(5), padre numeric(4));"
+              "GRANT ALL ON t TO vask_app;"
+              "INSERT INTO t VALUES (1, 'A', NULL), (2, 'B', 1), (3, 'C', 2), (4, 'D', 2)");
+        t.fill(*connection, {"SELECT *, 'x' AS extra FROM t WHERE id > :desde ORDER BY id", {{"desde", 0}}});
+        t.setUpdateTable({"t", {"id"}, {"id", "nombre", "padre"}});
+        t.setBuffering(Buffering::Table);
+    }
+
+    QString stored() { return rows("SELECT concat(id, nombre) FROM t ORDER BY id").join(' '); }
+
+    Cursor t{"t"};
+};
+
+TEST_F(QueryCursor, RowsWrittenInATransactionArePendingAgainWhenItRollsBack)
+{
+    t.erase();
+    t.set({{"id", 20}, {"extra", "y"}});
+    appendAll(t, {{5, "E"}, {6, "DEMASIADO"}});
+    {
+        db::Transaction tx(*connection);
+        EXPECT_THROW(t.commit(), db::Error);
+    }
+    EXPECT_EQ(t.pending().size(), 4);
+    EXPECT_EQ(stored(), "1A 2B 3C 4D");
+
+    t.set("nombre", "F");
+    t.commit();
+    EXPECT_FALSE(t.hasPending());
+    EXPECT_EQ(stored(), "3C 4D 5E 6F 20B");
+}
+
+TEST_F(QueryCursor, OnlyAChangeOfTheSameFieldIsAConflict)
+{
+    given("UPDATE t SET nombre = 'OTRO' WHERE id = 1");
+    t.set("padre", 4);
+    t.commit();
+
+    t.set("nombre", "MIO");
+    EXPECT_THROW(t.commit(), db::Error);
+    EXPECT_TRUE(t.hasPending());
+    t.commit(Cursor::Conflicts::Overwrite);
+    EXPECT_THAT(rows("SELECT * FROM t WHERE id = 1"), ElementsAre("1|MIO|4"));
+}
+
+TEST_F(QueryCursor, RowBufferingWritesOnLeavingAndStaysOnARowThatFails)
+{
+    t.setBuffering(Buffering::Row);
+    t.set("nombre", "AA");
+    t.next();
+    t.set("nombre", "BB");
+    t.requery({{"desde", 2}});
+    EXPECT_EQ(stored(), "1AA 2BB 3C 4D");
+
+    t.set("nombre", "DEMASIADO");
+    EXPECT_THROW(t.next(), db::Error);
+    EXPECT_EQ(t["id"], 3);
+    EXPECT_TRUE(t.hasPending());
+}
+
+TEST_F(QueryCursor, ARelationSurvivesARequeryOfEitherSide)
+{
+    Cursor hijos("hijos");
+    hijos.fill(*connection, {"SELECT * FROM t ORDER BY id"});
+    hijos.relateTo(t, {"padre=id"});
+    t.next();
+    hijos.requery();
+    EXPECT_EQ(hijos["id"], 3);
+    EXPECT_EQ(hijos.related().size(), 2);
+    t.requery({{"desde", 2}});
+    EXPECT_FALSE(hijos.hasCurrent());
+}
+
+} // namespace
+} // namespace vask::test
