@@ -23,5 +23,9 @@ BEGIN
     VALUES (p_sec_ejec, p_nombre, sede.departamento, sede.provincia, sede.distrito);
     INSERT INTO par_ope_rentas (sec_ejec, ano_inicio_operacion) VALUES (p_sec_ejec, p_ano);
     INSERT INTO ano_aplicacion VALUES (p_ano) ON CONFLICT DO NOTHING;
+
+    -- A norm can name only a tribute that has some period, so the first one cannot come from a norm.
+    INSERT INTO tributo (sec_ejec, tributo, nombre) VALUES (p_sec_ejec, 1, 'IMPUESTO PREDIAL');
+    INSERT INTO tributo_periodo (sec_ejec, tributo, ano_aplicacion) VALUES (p_sec_ejec, 1, p_ano);
 END
 $$;
