@@ -39,27 +39,33 @@ SELECT cl.cuadra_lado_id, cl.sec_ejec,
   JOIN sector_catastral s USING (sec_ejec, sector_catastral)
   JOIN manzana_catastral m USING (sec_ejec, sector_catastral, manzana_catastral);
 
--- A property with its location and every name. The names always exist; they are joined from the
--- left so that the planner drops the tables that a query doesn't read.
+-- A property with its location and every name.
+--
+-- Some names are subqueries on purpose. The planner reorders at most eight tables; in a query that
+-- had more, it would build the view for the whole unit before looking for a few rows in it.
 DROP VIEW IF EXISTS predio_ubicacion_vw CASCADE;
 CREATE VIEW predio_ubicacion_vw AS
 SELECT p.sec_ejec, p.predio_id, p.predio_ubicacion_id, u.cuadra_lado_id,
        concat(to_char(u.sector_catastral, 'FM00'), to_char(u.manzana_catastral, 'FM00'),
               to_char(u.secuencia_catastral, 'FM0000'))::varchar(8) AS cod_predio,
-       cl.habilitacion, h.nombre AS habilitacion_nombre,
-       h.tipo_habilitacion, th.descripcion AS tipo_habilitacion_descripcion,
-       cl.via, v.nombre AS via_nombre, v.tipo_via, tv.descripcion AS tipo_via_descripcion,
+       cl.habilitacion, h.nombre AS habilitacion_nombre, h.tipo_habilitacion,
+       (SELECT t.descripcion FROM tipo_habilitacion t
+         WHERE t.tipo_habilitacion = h.tipo_habilitacion) AS tipo_habilitacion_descripcion,
+       cl.via, v.nombre AS via_nombre, v.tipo_via,
+       (SELECT t.descripcion FROM tipo_via t WHERE t.tipo_via = v.tipo_via) AS tipo_via_descripcion,
        cl.manzana_urbana, cl.cuadra, cl.lado, cl.es_formal,
        u.block, u.lote, u.numero_direccion, u.numero_alterno, u.km, p.numero_departamento, p.interior,
-       u.sector_catastral, s.descripcion AS sector_descripcion,
-       u.manzana_catastral, m.descripcion AS manzana_descripcion, u.secuencia_catastral,
+       u.sector_catastral,
+       (SELECT s.descripcion FROM sector_catastral s
+         WHERE (s.sec_ejec, s.sector_catastral) = (u.sec_ejec, u.sector_catastral)) AS sector_descripcion,
+       u.manzana_catastral,
+       (SELECT m.descripcion FROM manzana_catastral m
+         WHERE (m.sec_ejec, m.sector_catastral, m.manzana_catastral)
+             = (u.sec_ejec, u.sector_catastral, u.manzana_catastral)) AS manzana_descripcion,
+       u.secuencia_catastral,
        p.grupo, p.sub_grupo, p.uso_predio, p.propietario_id, p.es_inafecto, p.estado
   FROM predio p
   JOIN predio_ubicacion u USING (predio_ubicacion_id, sec_ejec)
   JOIN cuadra_lado cl USING (cuadra_lado_id, sec_ejec)
-  LEFT JOIN habilitacion h USING (sec_ejec, habilitacion)
-  LEFT JOIN tipo_habilitacion th USING (tipo_habilitacion)
-  LEFT JOIN via v USING (sec_ejec, via)
-  LEFT JOIN tipo_via tv USING (tipo_via)
-  LEFT JOIN sector_catastral s USING (sec_ejec, sector_catastral)
-  LEFT JOIN manzana_catastral m USING (sec_ejec, sector_catastral, manzana_catastral);
+  JOIN habilitacion h USING (sec_ejec, habilitacion)
+  JOIN via v USING (sec_ejec, via);

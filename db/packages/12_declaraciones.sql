@@ -1,7 +1,5 @@
 -- A declaration in a year, with its assessed value and its property's location.
---
--- The names are subqueries on purpose. The planner reorders at most eight tables, and with more it
--- would build the view for the whole unit before looking for one taxpayer's rows in it.
+-- The names are subqueries for the reason given at predio_ubicacion_vw.
 DROP VIEW IF EXISTS predio_exp_resumen_ubica_vw CASCADE;
 CREATE VIEW predio_exp_resumen_ubica_vw AS
 SELECT e.sec_ejec, r.ano_aplicacion, e.predio_expediente_id, e.predio_id,

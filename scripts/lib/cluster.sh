@@ -50,8 +50,10 @@ cluster_create() {
 
 # cluster_running FOLDER. Asks the socket: after a reboot the stored pid may be anyone's.
 cluster_running() {
-    cluster_exists "$1" && "$PG_BIN/pg_isready" --quiet --host "$CLUSTER_VIEW/socket" \
-        --username vask_admin --dbname postgres 9<"$1"
+    cluster_exists "$1" || return
+    # Status 1 is a server that is there, but still starting or already stopping.
+    "$PG_BIN/pg_isready" --quiet --host "$CLUSTER_VIEW/socket" --username vask_admin --dbname postgres 9<"$1" ||
+        (($? == 1))
 }
 
 # cluster_start FOLDER
@@ -64,6 +66,6 @@ cluster_start() {
 
 # cluster_stop FOLDER [fast|immediate]
 cluster_stop() {
-    cluster_exists "$1" && as_server "$1" pg_ctl status >/dev/null || return 0
+    cluster_running "$1" || return 0
     as_server "$1" pg_ctl stop --silent --wait --mode "${2:-fast}"
 }

@@ -74,6 +74,7 @@ refused "server is stopped" sql 'SELECT 1'
 "$db" init
 prints CAMBIADA sql_as_app 'SELECT nombre FROM entidad_estado'
 prints t sql_as_app 'SELECT count(*) > 0 FROM predio_ubicacion_vw'
+refused "already holds a municipality" "$db" init --empty
 
 echo "a schema from the future is refused"
 sql "INSERT INTO schema_migrations (version, name) VALUES (999, '999_futuro.sql')"
@@ -107,3 +108,8 @@ prints 301250 setting sec_ejec
 prints 2026 setting ano_ins
 prints "MUNICIPALIDAD D'EJEMPLO|2026|0" sql_as_app \
     'SELECT nombre, ano_aplicacion, (SELECT count(*) FROM persona) FROM entidad_estado JOIN par_ope_rentas USING (sec_ejec)'
+
+echo "the demo never takes the place of a real unit whose database is gone"
+"$db" stop
+rm -r "$VASK_HOME/cluster"
+refused "the settings name unit 301250" "$db" init
