@@ -1,0 +1,287 @@
+#include "package_test.h"
+
+namespace vask::test {
+namespace {
+
+enum Refusal {
+    ImporteNoValido = 11,
+    SinCuenta = 13,
+    SinCuota = 14,
+    YaCancelada = 15,
+    ExcedeLaDeuda = 16,
+};
+
+/// Interest is 0.9 % a month (0.30 a day on an instalment) until June 2026, then 1.2 %.
+/// Prices move 9 % in January, then 1 %, 2 %, -0.5 % and 1 %.
+class Debt : public PackageTest {
+protected:
+    Debt()
+    {
+        given(R"(
+            INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim, ipm)
+            SELECT :sec_ejec, 1, 2026, mes, CASE WHEN mes <= 6 THEN 0.9 ELSE 1.2 END,
+                   coalesce((ARRAY[9, 1, 2, -0.5, 1])[mes], 0)
+              FROM generate_series(1, 12) AS mes)");
+    }
+
+    int pay(int cuota, const Value& importe) { return pagar(*connection, mine, cuota, importe); }
+
+    /// Publishes a bracket for the second instalment. `kind` is "descuento" or "amnistia".
+    void beneficio(const QString& kind, int tramo, const Record& cuota, int cuadraLado = 0)
+    {
+        const Record key{{"tributo", 1}, {"ano_aplicacion", 2026}, {"tramo", tramo}};
+        insert(kind + "_tramo", key);
+        insert(kind + "_cuota", key.with({{"cuota", 2}}).with(cuota));
+        if (cuadraLado)
+            insert(kind + "_cuadra_lado", key.with({{"cuadra_lado_id", cuadraLado}}));
+    }
+
+    void prorrogar(int cuota, const char* fecha)
+    {
+        admin->update("tributo_periodo_cuota", {{"fecha_vencimiento_prorroga", fecha}}, {{"cuota", cuota}});
+    }
+
+    const Cuenta mine = cuenta();
+};
+
+TEST_F(Debt, InterestTakesEachDaysRate)
+{
+    given("SELECT instalacion.crear_unidad(100002, 'OTRA', '150590', 2021);"
+          "INSERT INTO tributo VALUES (:sec_ejec, 2, 'OTRO');"
+          "INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim) "
+          "VALUES (:sec_ejec, 1, 2027, 2, 3), (:sec_ejec, 2, 2026, 3, 50), (100002, 1, 2026, 3, 50)");
+    const struct {
+        const char* what;
+        int capital;
+        const char* vencimiento;
+        const char* al;
+        const char* expected;
+    } cases[] = {
+        {"early", 1000, "2026-02-27", "2026-01-10", "0.00"},
+        {"on the due date", 1000, "2026-02-27", "2026-02-27", "0.00"},
+        {"a day late", 1000, "2026-02-27", "2026-02-28", "0.30"},
+        {"73 days", 4600, "2026-02-27", "2026-05-11", "100.74"},
+        {"a rate change", 1000, "2026-06-20", "2026-07-10", "7.00"},
+        {"due on a month's last day", 1000, "2026-06-30", "2026-07-01", "0.40"},
+        {"rounded once", 12, "2026-06-29", "2026-07-01", "0.01"},
+        {"a January without rate", 1000, "2026-12-21", "2027-02-02", "6.00"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(connection
+                      ->scalar("SELECT pago.interes(:sec_ejec, 1, :capital, :vencimiento, :al)",
+                               {{"capital", each.capital}, {"vencimiento", each.vencimiento}, {"al", each.al}})
+                      .text(),
+                  each.expected)
+            << each.what;
+}
+
+TEST_F(Debt, AdjustmentCompoundsFromTheFirstDueMonthToItsOwn)
+{
+    const struct {
+        const char* date;
+        int cuota;
+        const char* expected;
+    } cases[] = {
+        {"2026-02-28", 2, "1000.00|0.00|0.00|0.00|0.00|1000.00"},
+        {"2026-03-01", 2, "1000.00|0.00|10.00|0.00|0.00|1010.00"},
+        {"2026-04-30", 2, "1000.00|0.00|30.20|0.00|0.00|1030.20"},
+        {"2026-06-28", 2, "1000.00|9.00|25.05|0.00|0.00|1034.05"},
+        {"2026-06-28", 3, "1000.00|0.00|35.30|0.00|0.00|1035.30"},
+        {"2026-03-29", 1, "1000.00|9.00|0.00|0.00|0.00|1009.00"},
+    };
+    for (const auto& each : cases) {
+        on(each.date);
+        EXPECT_EQ(deuda(mine, each.cuota), each.expected) << each.date;
+    }
+
+    given("UPDATE mes_aplicacion SET ipm = -3 WHERE mes_aplicacion = 2");
+    EXPECT_EQ(deuda(mine, 2), "1000.00|0.00|0.00|0.00|0.00|1000.00");
+}
+
+TEST_F(Debt, AProrogationMovesTheDueDateOfAnAccountAlreadyGenerated)
+{
+    on("2026-03-29");
+    ASSERT_EQ(pay(1, 509), 0);
+    prorrogar(1, "2026-03-31");
+
+    // The 9.00 collected stand until the new due date has accrued as much.
+    on("2026-04-30");
+    EXPECT_EQ(deuda(mine, 1), "1000.00|9.00|0.00|0.00|509.00|500.00");
+    EXPECT_EQ(connection->scalar("SELECT fecha_vencimiento::text FROM tmp_cta_cte WHERE cuota = 1"),
+              "2026-03-31");
+    EXPECT_EQ(deuda(cuenta(), 1), "1000.00|9.00|0.00|0.00|0.00|1009.00");
+    EXPECT_EQ(deuda(mine, 2), "1000.00|0.00|20.00|0.00|0.00|1020.00");
+}
+
+TEST_F(Debt, APaymentGoesToInterestThenAdjustmentThenPrincipal)
+{
+    on("2026-06-28");
+    for (const char* importe : {"5.00", "5.00", "424.05"})
+        ASSERT_EQ(pay(2, importe), 0);
+    EXPECT_EQ(deuda(mine, 2), "1000.00|9.00|25.05|0.00|434.05|600.00");
+
+    on("2026-07-10"); // 600.00 for 2 days at 0.9 % and 10 at 1.2 %
+    EXPECT_EQ(deuda(mine, 2), "1000.00|11.76|25.05|0.00|434.05|602.76");
+    ASSERT_EQ(pay(2, "602.76"), 0);
+    EXPECT_THAT(pagos(mine), ElementsAre("0.00|5.00|0.00|0.00", "0.00|4.00|1.00|0.00",
+                                         "400.00|0.00|24.05|0.00", "600.00|2.76|0.00|0.00"));
+
+    on("2026-12-31");
+    given("UPDATE mes_aplicacion SET tim = 5, ipm = 5");
+    EXPECT_EQ(deuda(mine, 2), "1000.00|11.76|25.05|0.00|1036.81|0.00");
+}
+
+TEST_F(Debt, AnEarlyPartPaymentStopsTheAdjustmentOfWhatItPaid)
+{
+    on("2026-03-01");
+    ASSERT_EQ(pay(2, 510), 0);
+    on("2026-04-30"); // 10.00, and 2.02 % more on the 500.00 left
+    EXPECT_EQ(deuda(mine, 2), "1000.00|0.00|20.10|0.00|510.00|510.10");
+    on("2026-06-28"); // prices fell in April; interest runs from the due date, not from the payment
+    EXPECT_EQ(deuda(mine, 2), "1000.00|4.50|17.52|0.00|510.00|512.02");
+}
+
+TEST_F(Debt, TheLargestBenefitInForceApplies)
+{
+    on("2026-06-28"); // 1,000.00 of principal, 9.00 of interest, 25.05 of adjustment
+    beneficio("descuento", 9, {{"tim", 1}});
+    const struct {
+        const char* what;
+        Record cuota;
+        int cuadraLado;
+        const char* expected;
+    } cases[] = {
+        {"off principal", {{"importe", 10}}, 0, "100.00"},
+        {"off interest", {{"ipm", 50}}, 0, "4.50"},
+        {"off adjustment", {{"tim", 50}}, 0, "12.53"},
+        {"clamped", {{"importe", -5}, {"ipm", 250}}, 0, "9.00"},
+        {"smaller than the other", {{"ipm", 1}}, 0, "0.25"},
+        {"its only day",
+         {{"importe", 10}, {"vigencia_inicio", "2026-06-28"}, {"vigencia_fin", "2026-06-28"}},
+         0,
+         "100.00"},
+        {"not yet", {{"importe", 10}, {"vigencia_inicio", "2026-06-29"}}, 0, "0.25"},
+        {"over", {{"importe", 10}, {"vigencia_fin", "2026-06-27"}}, 0, "0.25"},
+        {"another instalment", {{"importe", 10}, {"cuota", 3}}, 0, "0.25"},
+        {"the property's block side", {{"importe", 10}}, 1, "100.00"},
+        {"another block side", {{"importe", 10}}, 2, "0.25"},
+    };
+    cuenta(2);
+    for (const QString kind : {"descuento", "amnistia"}) {
+        for (const auto& each : cases) {
+            beneficio(kind, 1, each.cuota, each.cuadraLado);
+            EXPECT_EQ(deuda(mine, 2).section('|', 3, 3), each.expected) << qPrintable(kind) << ": " << each.what;
+            for (const char* table : {"_cuota", "_cuadra_lado", "_tramo"})
+                admin->remove(kind + table, {{"tramo", 1}});
+        }
+    }
+}
+
+TEST_F(Debt, OnlyThePaymentThatSettlesEarnsTheBenefit)
+{
+    on("2026-06-28");
+    beneficio("amnistia", 1, {{"importe", 10}, {"ipm", 100}, {"vigencia_fin", "2026-06-28"}});
+    const Cuenta late = cuenta();
+    EXPECT_EQ(deuda(mine, 2), "1000.00|9.00|25.05|109.00|0.00|925.05");
+    EXPECT_EQ(pay(2, "925.06"), ExcedeLaDeuda);
+
+    ASSERT_EQ(pay(2, "425.05"), 0);
+    ASSERT_EQ(pagar(*connection, late, 2, "425.05"), 0);
+    ASSERT_EQ(pay(2, 500), 0);
+    EXPECT_THAT(pagos(mine), ElementsAre("391.00|9.00|25.05|0.00", "609.00|0.00|0.00|109.00"));
+
+    on("2026-06-29");
+    EXPECT_EQ(deuda(mine, 2), "1000.00|9.00|25.05|109.00|925.05|0.00");
+    EXPECT_EQ(deuda(late, 2), "1000.00|9.18|25.05|0.00|425.05|609.18");
+}
+
+TEST_F(Debt, ABenefitRefundsNothingPaidBeforeItsWindow)
+{
+    on("2026-06-28");
+    ASSERT_EQ(pay(2, "934.05"), 0);
+    beneficio("amnistia", 1, {{"importe", 10}, {"ipm", 100}, {"tim", 100}, {"vigencia_inicio", "2026-06-29"}});
+
+    on("2026-06-29");
+    EXPECT_EQ(deuda(mine, 2), "1000.00|9.03|25.05|10.03|934.05|90.00");
+    EXPECT_EQ(pay(2, 90), 0);
+}
+
+TEST_F(Debt, TheListingHoldsOnlyItsLastCallAndItsOwnConnections)
+{
+    const auto list = [&](int titular, const char* todas, int secEjec = unit) {
+        connection->query("SELECT pago.cuotas_cta_cte(:titular, :todas, :sec_ejec)",
+                          {{"titular", titular}, {"todas", todas}, {"sec_ejec", secEjec}});
+        return rowsOf(connection->query("SELECT cuota, situacion FROM tmp_cta_cte ORDER BY cuota"));
+    };
+    cuenta();
+    on("2026-01-20");
+    ASSERT_EQ(pay(1, 1000), 0);
+    ASSERT_EQ(pay(2, "999.99"), 0);
+
+    EXPECT_THAT(list(mine.titular, "S"), ElementsAre("1|C", "2|P", "3|P", "4|P"));
+    EXPECT_THAT(list(mine.titular, "N"), ElementsAre("2|P", "3|P", "4|P"));
+    EXPECT_THAT(rows("SELECT * FROM tmp_cta_cte"), IsEmpty());
+    EXPECT_THAT(list(mine.titular, "S", unit + 1), IsEmpty());
+    EXPECT_THAT(list(0, "N"), IsEmpty());
+}
+
+TEST_F(Debt, APaymentIsRefusedWithACodeThatHasItsMessage)
+{
+    on("2026-01-20");
+    const Cuenta other = cuenta();
+    ASSERT_EQ(pay(1, 1000), 0);
+    const struct {
+        Cuenta cuenta;
+        int cuota;
+        Value importe;
+        Refusal expected;
+    } cases[] = {
+        {mine, 2, {}, ImporteNoValido},
+        {mine, 2, 0, ImporteNoValido},
+        {mine, 2, -90, ImporteNoValido},
+        {mine, 2, "0.004", ImporteNoValido},
+        {mine, 2, "1000.01", ExcedeLaDeuda},
+        {mine, 1, "0.01", YaCancelada},
+        {mine, 5, 10, SinCuota},
+        {{mine.titular, 999}, 2, 10, SinCuenta},
+        {{other.titular, mine.id}, 2, 10, SinCuenta},
+        {{mine.titular, mine.id, 2025}, 2, 10, SinCuenta},
+    };
+    for (const auto& each : cases) {
+        EXPECT_EQ(pagar(*connection, each.cuenta, each.cuota, each.importe), each.expected) << each.importe;
+        EXPECT_FALSE(scalar("SELECT descripcion FROM mensaje_error WHERE mensaje_error = :code",
+                            {{"code", int(each.expected)}})
+                         .isEmpty());
+    }
+    connection->bindAlways("sec_ejec", unit + 1);
+    EXPECT_EQ(pay(2, 10), SinCuenta);
+    EXPECT_EQ(scalar("SELECT count(*) FROM cta_cte_renta_pago"), 1);
+}
+
+TEST_F(Debt, CollectingNeedsTheUnitsParametersAndAPeriodOfTheTribute)
+{
+    EXPECT_THAT(rows("SELECT pago.chequea_par_ope_rentas(:sec_ejec, 1), pago.chequea_par_ope_rentas(999, 1), "
+                     "pago.chequea_par_ope_rentas(:sec_ejec, 2)"),
+                ElementsAre("0|1|2"));
+}
+
+TEST_F(Debt, OfTwoCashiersAtOnceOneCollects)
+{
+    const auto collect = [&](db::Executor& on) { return pagar(on, mine, 4, "1035.30"); };
+
+    EXPECT_EQ(race(collect, collect), std::pair(0, int(YaCancelada)));
+    EXPECT_EQ(pagos(mine).size(), 1);
+}
+
+TEST_F(Debt, AnAccountCancelledMeanwhileIsNotPaid)
+{
+    const auto cancel = [&](db::Executor& on) {
+        for (const char* table : {"_dj", "_cuota", "_persona", ""})
+            on.remove(QString("cta_cte_renta") + table, {{"cta_cte_renta_id", mine.id}});
+        return 0;
+    };
+    EXPECT_EQ(race(cancel, [&](db::Executor& on) { return pagar(on, mine, 1, 10); }).second, SinCuenta);
+}
+
+} // namespace
+} // namespace vask::test
