@@ -168,8 +168,9 @@ TEST_F(OpeningBalance, AnApprovalAndAGenerationNeverShareAYear)
     saldo(1, titular, {{2026, 1, 200}});
     declarado(titular, 1000);
 
-    EXPECT_EQ(race([&](db::Executor& on) { return generar(on, titular)["vRespuesta1"].toInt(); }, approving(1)),
-              std::pair(0, 1));
+    EXPECT_EQ(
+        race([&](db::Executor& on) { return generar(on, titular)["vRespuesta1"].toInt(); }, approving(1)),
+        std::pair(0, 1));
 }
 
 } // namespace

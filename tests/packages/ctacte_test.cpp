@@ -135,7 +135,8 @@ TEST_F(Account, CoOwnersBringTheirShareAndExemptionsNothing)
     const Record house{{"predio_id", predio()}, {"condicion_propietario", 5}};
     const int hermana = contribuyente();
     const int hermano = contribuyente();
-    const int parroquia = contribuyente({{"tipo_doc", "06"}, {"num_doc", "20100000001"}, {"es_inafecto", "S"}});
+    const int parroquia =
+        contribuyente({{"tipo_doc", "06"}, {"num_doc", "20100000001"}, {"es_inafecto", "S"}});
     declarado(hermana, 100050, house.with({{"porcentaje_copropiedad", "33.33"}}));
     declarado(hermano, 100050, house.with({{"porcentaje_copropiedad", "66.67"}}));
     declarado(hermano, 900000, {{"predio_id", predio(1, {{"es_inafecto", "S"}})}});

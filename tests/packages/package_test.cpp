@@ -49,21 +49,21 @@ int PackageTest::predio(int cuadraLado, const Record& changes)
 int PackageTest::declaracion(int titular, const Record& changes)
 {
     const int id = ++m_lastId;
-    const Record row = Record{{"predio_expediente_id", id},
-                              {"predio_id", predio()},
-                              {"ano_declaracion", workingYear},
-                              {"numero_declaracion", id},
-                              {"fecha_recepcion", "2026-01-15"},
-                              {"motivo_declaracion", 4},
-                              {"condicion_propietario", 1},
-                              {"area_terreno", 700},
-                              {"clasificacion_predio", 1},
-                              {"tipo_predio", 1},
-                              {"estado_construccion", 1},
-                              {"grupo", 1},
-                              {"sub_grupo", 1},
-                              {"uso_predio", 1}}
-                           .with(changes);
+    const Record row = Record{
+        {"predio_expediente_id", id},
+        {"predio_id", predio()},
+        {"ano_declaracion", workingYear},
+        {"numero_declaracion", id},
+        {"fecha_recepcion", "2026-01-15"},
+        {"motivo_declaracion", 4},
+        {"condicion_propietario", 1},
+        {"area_terreno", 700},
+        {"clasificacion_predio", 1},
+        {"tipo_predio", 1},
+        {"estado_construccion", 1},
+        {"grupo", 1},
+        {"sub_grupo", 1},
+        {"uso_predio", 1}}.with(changes);
     insert("predio_expediente", row);
     insert("predio_resumen",
            {{"predio_expediente_id", id}, {"ano_aplicacion", row["ano_declaracion"]}, {"arancel", 1}});
@@ -147,7 +147,9 @@ std::pair<int, int> PackageTest::race(const Call& first, const Call& second)
     const int won = first(winner);
 
     loser = std::async(std::launch::async, [&] { return second(*other); });
-    const auto finished = [&] { return loser.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
+    const auto finished = [&] {
+        return loser.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    };
     while (!finished() && !scalar("SELECT cardinality(pg_blocking_pids(:pid))", otherProcess).flag()) {
     }
     EXPECT_FALSE(finished()) << "the second workstation did not wait for the first";

@@ -67,11 +67,12 @@ TEST_F(Debt, InterestTakesEachDaysRate)
         {"a January without rate", 1000, "2026-12-21", "2027-02-02", "6.00"},
     };
     for (const auto& each : cases)
-        EXPECT_EQ(connection
-                      ->scalar("SELECT pago.interes(:sec_ejec, 1, :capital, :vencimiento, :al)",
-                               {{"capital", each.capital}, {"vencimiento", each.vencimiento}, {"al", each.al}})
-                      .text(),
-                  each.expected)
+        EXPECT_EQ(
+            connection
+                ->scalar("SELECT pago.interes(:sec_ejec, 1, :capital, :vencimiento, :al)",
+                         {{"capital", each.capital}, {"vencimiento", each.vencimiento}, {"al", each.al}})
+                .text(),
+            each.expected)
             << each.what;
 }
 
@@ -170,7 +171,8 @@ TEST_F(Debt, TheLargestBenefitInForceApplies)
     for (const QString kind : {"descuento", "amnistia"}) {
         for (const auto& each : cases) {
             beneficio(kind, 1, each.cuota, each.cuadraLado);
-            EXPECT_EQ(deuda(mine, 2).section('|', 3, 3), each.expected) << qPrintable(kind) << ": " << each.what;
+            EXPECT_EQ(deuda(mine, 2).section('|', 3, 3), each.expected)
+                << qPrintable(kind) << ": " << each.what;
             for (const char* table : {"_cuota", "_cuadra_lado", "_tramo"})
                 admin->remove(kind + table, {{"tramo", 1}});
         }
@@ -199,7 +201,8 @@ TEST_F(Debt, ABenefitRefundsNothingPaidBeforeItsWindow)
 {
     on("2026-06-28");
     ASSERT_EQ(pay(2, "934.05"), 0);
-    beneficio("amnistia", 1, {{"importe", 10}, {"ipm", 100}, {"tim", 100}, {"vigencia_inicio", "2026-06-29"}});
+    beneficio("amnistia", 1,
+              {{"importe", 10}, {"ipm", 100}, {"tim", 100}, {"vigencia_inicio", "2026-06-29"}});
 
     on("2026-06-29");
     EXPECT_EQ(deuda(mine, 2), "1000.00|9.03|25.05|10.03|934.05|90.00");
