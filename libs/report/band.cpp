@@ -1,0 +1,148 @@
+#include "report/band.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+
+#include <array>
+
+namespace vask::report {
+namespace {
+
+/// A word too wide for its box is narrowed this far before it is broken, so that amounts stay whole.
+constexpr double tightestSqueeze = 0.6;
+
+/// A font with its widths at hand: measuring through Qt costs as much as drawing.
+class Face {
+public:
+    Face(int size, QFont::Weight weight)
+        : font("Liberation Sans"), lineHeight(size * 1.2), ascent(size * 0.93)
+    {
+        font.setPixelSize(size);
+        font.setWeight(weight);
+        // Without these the widths would not add up, nor be the same on screen and on paper.
+        font.setKerning(false);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        font.setStyleStrategy(QFont::PreferNoShaping);
+        for (char16_t code = 0; code < m_latin.size(); ++code)
+            m_latin[code] = measure(code);
+    }
+
+    double widthOf(QChar letter) const
+    {
+        return letter.unicode() < m_latin.size() ? m_latin[letter.unicode()] : measure(letter);
+    }
+
+    QFont font;
+    double lineHeight;
+    double ascent;
+
+private:
+    double measure(QChar letter) const { return QFontMetricsF(font).horizontalAdvance(letter); }
+
+    std::array<double, 256> m_latin;
+};
+
+const Face& faceOf(Font font)
+{
+    // Never destroyed: a font must not outlive the application object.
+    static const auto& faces =
+        *new std::array{Face(23, QFont::Normal), Face(24, QFont::Bold), Face(29, QFont::Normal),
+                        Face(29, QFont::Bold),   Face(35, QFont::Bold), Face(44, QFont::Bold)};
+    return faces[static_cast<size_t>(font)];
+}
+
+struct Fit {
+    qsizetype length = 0;
+    double width = 0;
+};
+
+/// How much of the text goes on its first line.
+Fit firstLine(QStringView text, const Face& face, double room)
+{
+    Fit words;
+    Fit letters;
+    for (const QChar letter : text) {
+        if (letter == ' ')
+            words = letters;
+        const double width = letters.width + face.widthOf(letter);
+        if (words.length > 0 && width > room)
+            return words;
+        if (letters.length > 0 && width * tightestSqueeze > room)
+            return letters;
+        letters = {letters.length + 1, width};
+    }
+    return letters;
+}
+
+} // namespace
+
+double Band::text(double x, double y, double width, const QString& text, TextStyle style)
+{
+    const Face& face = faceOf(style.font);
+    QString rest = text.simplified();
+    do {
+        const Fit fit = firstLine(rest, face, width);
+        const double slack = std::max(width - fit.width, 0.0);
+        const double indent = style.align == Align::Left    ? 0
+                              : style.align == Align::Right ? slack
+                                                            : slack / 2;
+        if (fit.length > 0)
+            m_lines.push_back({{x + indent, y + face.ascent},
+                               rest.left(fit.length),
+                               style,
+                               std::min(width / fit.width, 1.0)});
+        rest = rest.mid(fit.length).trimmed();
+        y += face.lineHeight;
+    } while (!rest.isEmpty());
+    growTo(y);
+    return y;
+}
+
+void Band::shade(const QRectF& area, QRgb colour)
+{
+    m_shades.push_back({area, colour});
+    growTo(area.bottom());
+}
+
+void Band::frame(const QRectF& area)
+{
+    m_frames.push_back(area);
+    growTo(area.bottom());
+}
+
+void Band::rule(double x, double y, double width, QRgb colour, double thickness)
+{
+    shade({x, y - thickness, width, thickness}, colour);
+}
+
+void Band::paint(QPainter& painter, QPointF origin) const
+{
+    for (const Shade& shade : m_shades)
+        painter.fillRect(shade.area.translated(origin), QColor(shade.colour));
+
+    if (!m_frames.empty())
+        painter.setPen(QPen(QColor(ink::rule), 2));
+    for (const QRectF& frame : m_frames)
+        painter.drawRect(frame.translated(origin));
+
+    const TextStyle* inUse = nullptr;
+    for (const Line& line : m_lines) {
+        if (!inUse || inUse->font != line.style.font)
+            painter.setFont(faceOf(line.style.font).font);
+        if (!inUse || inUse->colour != line.style.colour)
+            painter.setPen(QColor(line.style.colour));
+        inUse = &line.style;
+
+        if (line.squeeze == 1) {
+            painter.drawText(origin + line.baseline, line.text);
+        } else {
+            painter.save();
+            painter.translate(origin + line.baseline);
+            painter.scale(line.squeeze, 1);
+            painter.drawText(QPointF(), line.text);
+            painter.restore();
+        }
+    }
+}
+
+} // namespace vask::report

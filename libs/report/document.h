@@ -1,0 +1,35 @@
+#pragma once
+
+#include "report/flow.h"
+
+namespace vask::report {
+
+/// Layouts chained over a screen's cursors, on the paper of the first. The cursors must keep their rows for
+/// as long as the document is used; their current rows are put back after each use.
+class Document {
+public:
+    Document(Session& session, const DataSession& cursors, std::vector<Layout> layouts);
+
+    const QString& title() const { return m_layouts.front().title; }
+    QSizeF paper() const;
+
+    /// Sends every page as one job to the default printer, or to a new file in the folder of the setting
+    /// `impresora_pdf`. Throws a Refusal when it can't.
+    void print() const;
+
+    /// Finds where each page begins, drawing nothing. Throws a Refusal when there is no page.
+    void paginate();
+    int pageCount() const { return static_cast<int>(m_pages.size()); }
+    /// Counted from 0. It costs the same wherever the page is.
+    void drawPage(QPainter& painter, int page) const;
+
+private:
+    void runAll(const QString& progress, const Flow::Feeder& feeder) const;
+
+    Session& m_session;
+    const DataSession& m_cursors;
+    std::vector<Layout> m_layouts;
+    std::vector<Flow::Place> m_pages;
+};
+
+} // namespace vask::report

@@ -1,0 +1,181 @@
+#include "report/document.h"
+
+#include "reports/estilo.h"
+#include "support/pdf.h"
+#include "support/printers.h"
+
+#include <QPrinterInfo>
+#include <gmock/gmock.h>
+
+#include <deque>
+
+namespace vask::test {
+namespace {
+
+using namespace reports;
+
+struct QuietMessenger : Messenger {
+    Answer show(const Message&) override { return Answer::Ok; }
+    void clearNote() override {}
+};
+
+class DocumentTest : public testing::Test {
+protected:
+    DocumentTest()
+    {
+        session.gcano_aplicacion = 2026;
+        session.now = [] { return QDateTime({2026, 6, 15}, {10, 30}); };
+        cuotas.relateTo(duenos, {"dueno"});
+        notas.relateTo(cuotas, {"dueno", "cuota"});
+    }
+
+    /// Instalment n is worth n.01, and they come in groups of 25.
+    void addOwner(int id, const QString& name, int instalments)
+    {
+        duenos.append({{"dueno", id}, {"nombre", name}});
+        for (int n = 1; n <= instalments; ++n)
+            cuotas.append({{"dueno", id}, {"cuota", n}, {"grupo", (n + 24) / 25}, {"importe", n + 0.01_d}});
+    }
+
+    static Layout statement(const QString& name = "estado")
+    {
+        return documento({name, "Estado", literal("VILLA"), "Duenos.nombre"}, "Duenos",
+                         {Section{"Titular", {{{"Código", 1, code("dueno", 4)}, {"Nombre", 3, "nombre"}}}},
+                          Table{.title = "Cuotas",
+                                .rows = related("Cuotas"),
+                                .columns = {{"Cuota", 1, prefixed("c", code("cuota", 3))},
+                                            {"Nota", 4, "Notas.texto"},
+                                            {"Importe", 1, amount("importe"), totalled}},
+                                .groupBy = prefixed("Grupo ", "grupo")},
+                          Totals{{{"A pagar", amount(sum(related("Cuotas"), "importe"))}}},
+                          Signatures{{"Titular", "Cajero"}}});
+    }
+
+    Printout print(std::vector<Layout> layouts)
+    {
+        Document(session, cursors, std::move(layouts)).print();
+        return printer.takeOne();
+    }
+
+    QString refusalOf(const Layout& layout)
+    {
+        try {
+            Document(session, cursors, {layout}).print();
+        } catch (const Refusal& refusal) {
+            return refusal.message.text;
+        }
+        return {};
+    }
+
+    QTemporaryDir home;
+    PdfPrinter printer{home.path()};
+    db::Connection unused{{}};
+    QuietMessenger messenger;
+    Session session{unused, messenger, home.path()};
+    DataSession cursors;
+    Cursor& duenos = cursors.create("Duenos", "dueno N(4), nombre C(150)");
+    Cursor& cuotas = cursors.create("Cuotas", "dueno N(4), cuota N(3), grupo N(1), importe N(18,2)");
+    Cursor& notas = cursors.create("Notas", "dueno N(4), cuota N(3), texto C(250)");
+};
+
+TEST_F(DocumentTest, ALongTableRunsOnUnderItsHeadsAndLosesNoRow)
+{
+    addOwner(1, "PEÑA", 70);
+    addOwner(2, "ROJAS", 0);
+    notas.append({{"dueno", 1}, {"cuota", 2}, {"texto", "fraccionada"}});
+
+    const Printout job = print({statement()});
+
+    ASSERT_EQ(job.pages.size(), 3);
+    for (int n = 1; n <= 70; ++n)
+        EXPECT_EQ(job.text().count(QString::asprintf("c%03d ", n)), 1) << n;
+    EXPECT_THAT(job.pages[0], HasText("Código Nombre 0001 PEÑA"));
+    EXPECT_THAT(job.pages[0], HasText("c001 1.01 c002 fraccionada 2.01 c003 3.01"));
+    EXPECT_THAT(job.pages[0], HasText("c025 25.01 Subtotal 325.25 Grupo 2 c026"));
+    EXPECT_THAT(job.pages[1], HasText("ESTADO PEÑA CUOTAS Cuota Nota Importe Grupo 2 c0"));
+    EXPECT_THAT(job.pages[1], HasText("Subtotal 1,210.20 Total 2,485.70 A pagar 2,485.70"));
+    EXPECT_THAT(job.pages[2], HasText("0002 ROJAS CUOTAS Cuota Nota Importe Sin registros A pagar 0.00"));
+    EXPECT_THAT(job.pages[2], HasText("Emitido el 15/06/2026 10:30 ESTADO Página 3"));
+}
+
+TEST_F(DocumentTest, LongTextsWrapAndWideAmountsStayWhole)
+{
+    addOwner(1, "PEÑA", 1);
+    cuotas.set("importe", 123456789012345.67_d);
+    notas.append(
+        {{"dueno", 1}, {"cuota", 1}, {"texto", QString("palabra ").repeated(30) + QString(200, 'Z')}});
+
+    const QString text = print({statement()}).text();
+
+    EXPECT_EQ(text.count("palabra"), 30);
+    EXPECT_EQ(text.count('Z'), 200);
+    EXPECT_EQ(text.count("123,456,789,012,345.67"), 4);
+}
+
+TEST_F(DocumentTest, ChainedLayoutsNumberTheirPagesOnAndLeaveTheCursorsWhereTheyWere)
+{
+    addOwner(1, "PEÑA", 2);
+    addOwner(2, "ROJAS", 2);
+    duenos.first();
+
+    const Printout job = print({statement("uno"), statement("dos")});
+
+    EXPECT_THAT(job.pages, testing::ElementsAre(HasText("UNO Página 1"), HasText("UNO Página 2"),
+                                                HasText("DOS Página 3"), HasText("DOS Página 4")));
+    EXPECT_EQ(duenos["dueno"], 1);
+    EXPECT_EQ(cuotas.position(), 0);
+}
+
+TEST_F(DocumentTest, APageDrawnOnItsOwnIsThePageOfTheWholeRun)
+{
+    // Lengths that put a break before rows, subtotals, totals and signatures.
+    for (int instalments = 30; instalments < 46; ++instalments)
+        addOwner(instalments, "PEÑA", instalments);
+    const std::vector layouts{statement("uno"), statement("dos")};
+    Document document(session, cursors, layouts);
+    document.paginate();
+
+    std::deque<QPicture> whole;
+    QPainter painter;
+    Flow({session, cursors}, document.paper(), [&](const Flow::Place&) {
+        if (painter.isActive())
+            painter.end();
+        painter.begin(&whole.emplace_back());
+        return &painter;
+    }).run(layouts);
+    painter.end();
+
+    ASSERT_EQ(document.pageCount(), whole.size());
+    for (int page = document.pageCount() - 1; page >= 0; --page) {
+        QPicture alone;
+        painter.begin(&alone);
+        document.drawPage(painter, page);
+        painter.end();
+        EXPECT_TRUE(QByteArrayView(alone.data(), alone.size()) ==
+                    QByteArrayView(whole[page].data(), whole[page].size()))
+            << page;
+    }
+}
+
+TEST_F(DocumentTest, AJobThatCannotBePrintedSaysWhyAndLeavesNoFile)
+{
+    EXPECT_EQ(refusalOf(statement()), "No hay datos para imprimir");
+
+    addOwner(1, "PEÑA", 1);
+    Layout broken = statement();
+    broken.body.push_back(Paragraph{"Duenos.no_existe"});
+    EXPECT_ANY_THROW(print({broken}));
+    EXPECT_TRUE(printer.take().empty());
+
+    QSettings(session.home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat)
+        .setValue("impresora_pdf", "sys/sys_cont.ovr/pdf");
+    EXPECT_THAT(refusalOf(statement()), HasText("No se pudo guardar el reporte en la carpeta"));
+
+    QSettings(session.home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat).setValue("impresora_pdf", "");
+    if (QPrinterInfo::defaultPrinter().isNull()) {
+        EXPECT_THAT(refusalOf(statement()), HasText("No hay una impresora predeterminada"));
+    }
+}
+
+} // namespace
+} // namespace vask::test

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QDir>
+#include <QStringList>
+#include <gmock/gmock.h>
+
+namespace vask::test {
+
+MATCHER_P(HasText, part, "")
+{
+    return arg.contains(QString(part));
+}
+
+/// One print job, as read back from its PDF file.
+struct Printout {
+    QString layout;
+    /// The text of each page in reading order, with each run of blanks and line breaks made one blank.
+    QStringList pages;
+
+    QString text() const { return pages.join(' '); }
+};
+
+/// Sets an installation to print to PDF files, and reads them.
+/// With VASK_PICTURES naming a folder, a copy of each file is left there to look at.
+class PdfPrinter {
+public:
+    explicit PdfPrinter(const QDir& home);
+
+    /// The jobs printed since the last call, in order.
+    std::vector<Printout> take();
+    /// The same, where there must be exactly one.
+    Printout takeOne();
+
+private:
+    QDir m_folder;
+};
+
+} // namespace vask::test
