@@ -1,6 +1,7 @@
 #include "report/print_job.h"
 
 #include "base/text.h"
+#include "db/settings.h"
 
 #include <QPdfWriter>
 #include <QPrinter>
@@ -22,10 +23,7 @@ QString unusedName(const QDir& folder, const QDateTime& now, const QString& layo
 
 PrintJob::PrintJob(const Session& session, const Layout& layout)
 {
-    if (const QString folder = QSettings(session.home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat)
-                                   .value("impresora_pdf")
-                                   .toString();
-        !folder.isEmpty())
+    if (const QString folder = db::Settings(session.home).value("impresora_pdf"); !folder.isEmpty())
         toFile(session.home.filePath(folder), session.now(), layout);
     else
         toPrinter(layout);

@@ -1,5 +1,5 @@
 # shellcheck shell=bash
-# The installation folder, and the settings file that the application reads with QSettings.
+# The installation folder, and its settings file (see libs/db/settings.h).
 
 VASK_HOME=$(realpath --canonicalize-missing -- "${VASK_HOME:-${XDG_DATA_HOME:-$HOME/.local/share}/vask}")
 readonly VASK_HOME
