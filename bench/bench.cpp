@@ -1,0 +1,127 @@
+#include "bench.h"
+
+#include <libpq-fe.h>
+#include <malloc.h>
+
+#include <fstream>
+#include <ranges>
+
+namespace vask::bench {
+namespace {
+
+std::map<QString, std::function<void()>>& measures()
+{
+    static std::map<QString, std::function<void()>> byName;
+    return byName;
+}
+
+bool allGoalsMet = true;
+
+void printLine(const QString& name, Figure figure, Figure reference, const char* relation, double goal,
+               bool met)
+{
+    std::printf("%-46s %10.2f %-7s / %10.2f %-7s = %6.2f  goal %s %.2f  %s\n", qPrintable(name), figure.value,
+                figure.unit, reference.value, reference.unit, figure.value / reference.value, relation, goal,
+                met ? "ok" : "SHORT");
+    std::fflush(stdout);
+    allGoalsMet &= met;
+}
+
+double megabytesIn(const QString& statusField)
+{
+    QFile status("/proc/self/status");
+    status.open(QIODevice::ReadOnly);
+    return QString(status.readAll()).section(statusField + ':', 1).section("kB", 0, 0).toDouble() / 1024;
+}
+
+int runMeasures(const QStringList& filters)
+{
+    int selected = 0;
+    for (const auto& [name, run] : measures()) {
+        const auto selects = [&name = name](const QString& filter) { return name.contains(filter); };
+        if (!filters.isEmpty() && std::ranges::none_of(filters, selects))
+            continue;
+        ++selected;
+        try {
+            run();
+        } catch (const std::exception& failure) {
+            std::printf("%-46s FAILED: %s\n", qPrintable(name), failure.what());
+            allGoalsMet = false;
+        }
+    }
+    if (selected == 0) {
+        std::puts("No such measure. There are:");
+        for (const QString& name : measures() | std::views::keys)
+            std::printf("  %s\n", qPrintable(name));
+    }
+    return selected > 0 && allGoalsMet ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+} // namespace
+
+Measure::Measure(const QString& name, std::function<void()> run)
+{
+    measures().emplace(name, std::move(run));
+}
+
+void atMost(double goal, const QString& name, Figure figure, Figure reference)
+{
+    printLine(name, figure, reference, "<=", goal, figure.value <= goal * reference.value);
+}
+
+void atLeast(double goal, const QString& name, Figure figure, Figure reference)
+{
+    printLine(name, figure, reference, ">=", goal, figure.value >= goal * reference.value);
+}
+
+Figure timeOf(const std::function<void()>& work, int runs)
+{
+    qint64 best = std::numeric_limits<qint64>::max();
+    for (int run = 0; run < runs; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        work();
+        best = std::min(best, timer.nsecsElapsed());
+    }
+    return {best / 1e6, "ms"};
+}
+
+Figure memoryOf(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    const double before = megabytesIn("VmRSS");
+    return {peakMemoryOf(work).value - before, "MB"};
+}
+
+Figure peakMemoryOf(const std::function<void()>& work)
+{
+    malloc_trim(0);
+    std::ofstream("/proc/self/clear_refs") << "5"; // forgets the peak so far
+    work();
+    return {megabytesIn("VmHWM"), "MB"};
+}
+
+BareConnection::BareConnection(const db::ConnectionSettings& settings)
+    : m_handle(PQsetdbLogin(qUtf8Printable(settings.host), nullptr, nullptr, nullptr,
+                            qUtf8Printable(settings.database), qUtf8Printable(settings.user), nullptr),
+               PQfinish)
+{
+}
+
+void BareConnection::fetch(const QString& sql) const
+{
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> rows(PQexec(m_handle.get(), qUtf8Printable(sql)),
+                                                              PQclear);
+    if (PQresultStatus(rows.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQerrorMessage(m_handle.get()));
+}
+
+} // namespace vask::bench
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_LOGGING_RULES", "default.warning=false");
+    const QApplication application(argc, argv);
+    return vask::bench::runMeasures(QApplication::arguments().mid(1));
+}

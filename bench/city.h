@@ -1,0 +1,26 @@
+#pragma once
+
+#include "support/database.h"
+
+namespace vask::bench {
+
+inline constexpr int town = 1'000;
+inline constexpr int metropolis = 100'000;
+
+/// The ids of generated taxpayers, properties and declarations start here, after the demo's.
+inline constexpr int firstId = 1001;
+
+/// Each is the number of files of ciudad/ that make it.
+enum class Records {
+    /// Cadastre and taxpayers, with three assessed declarations of 2026 for every two of them.
+    Declarations = 3,
+    /// Also their accounts of 2022 to 2026. Those of 2026 are unpaid, and every tenth taxpayer has none yet;
+    /// three in four of the earlier ones are paid.
+    Accounts = 5,
+};
+
+/// The demo municipality grown by that many taxpayers. It is generated on first use and then shared, so a
+/// measure sees what earlier ones wrote.
+const test::TestDatabase& city(int taxpayers, Records records);
+
+} // namespace vask::bench
