@@ -46,7 +46,8 @@ public:
     int toInt() const { return static_cast<int>(integer()); }
     QDate date() const;
     QDateTime dateTime() const;
-    bool flag() const { return !isEmpty(); }
+    /// True, "S", or a number other than 0.
+    bool flag() const { return type() == Type::Text ? trimmed() == "S" : !isEmpty(); }
 
     /// This value as another type; null stays null.
     Value as(Type type) const;

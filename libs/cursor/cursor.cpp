@@ -99,6 +99,12 @@ void Cursor::clear()
     restart();
 }
 
+void Cursor::release()
+{
+    revert();
+    m_connection = nullptr;
+}
+
 void Cursor::restart()
 {
     ++m_generation;

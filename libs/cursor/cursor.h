@@ -88,6 +88,8 @@ public:
     void assign(db::Result rows);
     /// Drops every row, pending or not.
     void clear();
+    /// Discards what is pending and forgets the query; the rows stay.
+    void release();
 
     // The rows that the filter lets through, in the cursor's order.
 

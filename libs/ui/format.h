@@ -1,0 +1,89 @@
+#pragma once
+
+#include "base/record.h"
+
+#include <QValidator>
+
+namespace vask {
+
+/// How a box or a cell shows a value and what may be typed into it.
+struct Format {
+    enum Kind { Unset, Text, Digits, Amount, Date };
+
+    Kind kind = Unset;
+    int length = 0; ///< characters, or digits before the point; 0 for no limit
+    int scale = 0;
+    bool upper = false;
+    bool zeroPadded = false;
+    bool blankWhenZero = false;
+    bool negative = false;
+    QString pattern;
+    int width = 0;
+
+    /// This format, with what it leaves open taken from the column.
+    Format completedBy(const ColumnInfo* column) const;
+
+    /// A value wider than the format is shown in full.
+    QString shown(const Value& value) const;
+    QString editable(const Value& value) const;
+    Value read(const QString& typed) const;
+    /// False for a date that does not exist.
+    bool isReadable(const QString& typed) const;
+    bool isFull(const QString& typed) const;
+    /// Judges a keystroke; it may put the text in capitals or add a date's slashes.
+    bool admits(QString& typed, int& position) const;
+
+    int widthInCharacters() const;
+    Qt::Alignment alignment() const;
+};
+
+class FormatValidator final : public QValidator {
+public:
+    FormatValidator(std::function<Format()> format, QObject* parent) : QValidator(parent), m_format(std::move(format)) {}
+    State validate(QString& text, int& position) const override
+    {
+        return m_format().admits(text, position) ? Acceptable : Invalid;
+    }
+
+private:
+    std::function<Format()> m_format;
+};
+
+/// The words in which boxes and grid columns declare their format. They may be said again at any time.
+template <typename Self>
+class Formatted {
+public:
+    Self& chars(int length) { return kind(Format::Text, length); }
+    Self& digits(int length) { return kind(Format::Digits, length); }
+    /// 9,999,999.99 is amount(7, 2).
+    Self& amount(int wholeDigits = 10, int scale = 2) { return kind(Format::Amount, wholeDigits, scale); }
+    Self& dateOnly() { return kind(Format::Date, 10); }
+
+    Self& upper() { return with(&Format::upper, true); }
+    Self& zeroPadded() { return with(&Format::zeroPadded, true); }
+    Self& blankWhenZero() { return with(&Format::blankWhenZero, true); }
+    Self& allowNegative() { return with(&Format::negative, true); }
+    /// Shows the characters in the places of the nines: "99-99-9999".
+    Self& pattern(const QString& pattern) { return with(&Format::pattern, pattern); }
+    /// The room on the screen, in characters, where the length does not give it.
+    Self& wide(int characters) { return with(&Format::width, characters); }
+
+protected:
+    Format m_format;
+
+private:
+    Self& kind(Format::Kind kind, int length, int scale = 0)
+    {
+        m_format.length = length;
+        m_format.scale = scale;
+        return with(&Format::kind, kind);
+    }
+    template <typename T>
+    Self& with(T Format::*member, const T& value)
+    {
+        m_format.*member = value;
+        return static_cast<Self&>(*this);
+    }
+};
+
+} // namespace vask

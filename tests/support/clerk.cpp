@@ -1,0 +1,340 @@
+#include "support/clerk.h"
+
+#include <QTest>
+#include <QtWidgets>
+
+namespace vask::test {
+namespace {
+
+[[noreturn]] void fail(const QString& why)
+{
+    throw std::runtime_error(why.toStdString());
+}
+
+QString plain(QString text)
+{
+    return text.remove('&');
+}
+
+/// Offscreen there is no window manager to activate the window underneath when one goes away.
+QWidget* findFront()
+{
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible() && active->windowType() != Qt::Popup)
+        return active;
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && !dynamic_cast<Screen*>(modal))
+        return modal;
+    QWidget* found = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible() || window->windowType() == Qt::Popup || window->windowType() == Qt::ToolTip)
+            continue;
+        if (const auto* screen = dynamic_cast<Screen*>(window); screen && screen->isOpen())
+            return screen->session.screens.last();
+        found = window;
+    }
+    return found;
+}
+
+QMenu* openPopupMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+QTableView& tableOf(QWidget& widget)
+{
+    return dynamic_cast<QTableView&>(widget);
+}
+
+QPoint centreOfCell(QTableView& table, int row, int column)
+{
+    const QModelIndex index = table.model()->index(row, column);
+    if (!index.isValid())
+        fail(QString("%1 has no cell %2, %3").arg(table.objectName()).arg(row).arg(column));
+    table.scrollTo(index);
+    return table.visualRect(index).center();
+}
+
+} // namespace
+
+void Clerk::act(std::function<void()> action)
+{
+    m_stage.act(std::move(action));
+    QWidget* window = findFront();
+    if (window && window != QApplication::activeWindow() && !QApplication::activePopupWidget())
+        m_stage.act([window] { window->activateWindow(); });
+}
+
+void Clerk::waitUntil(const std::function<bool()>& condition)
+{
+    for (const QDeadlineTimer patience(120'000); !condition(); act([] { QThread::yieldCurrentThread(); }))
+        if (patience.hasExpired())
+            fail("What the test waits for never happened");
+}
+
+QWidget& Clerk::frontWindow() const
+{
+    if (QWidget* window = findFront())
+        return *window;
+    fail("No window is open");
+}
+
+QString Clerk::front() const
+{
+    return findFront() ? findFront()->objectName() : QString();
+}
+
+QWidget& Clerk::widget(const QString& name) const
+{
+    QWidget* hidden = nullptr;
+    for (QWidget* child : frontWindow().findChildren<QWidget*>()) {
+        const auto* button = qobject_cast<QAbstractButton*>(child);
+        const bool named = sameName(child->objectName(), name) ||
+                           (button && (plain(button->text()) == name || button->toolTip() == name));
+        if (!named || child->window() != &frontWindow())
+            continue;
+        if (child->isVisible() && child->isEnabled())
+            return *child;
+        if (!hidden || child->isVisible())
+            hidden = child;
+    }
+    if (!hidden)
+        fail(QString("%1 has no '%2'").arg(front(), name));
+    return *hidden;
+}
+
+QWidget& Clerk::usable(const QString& name) const
+{
+    if (!visible(name) || !enabled(name))
+        fail(QString("'%1' of %2 is hidden or disabled").arg(name, front()));
+    return widget(name);
+}
+
+void Clerk::sendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers)
+{
+    const QWidget* popup = QApplication::activePopupWidget();
+    const QPointer<QWindow> window = (popup ? *popup : frontWindow()).windowHandle();
+    for (const bool down : {true, false})
+        act([=] {
+            if (window && window->isVisible())
+                QTest::simulateEvent(window, down, key, modifiers, text, false);
+        });
+}
+
+void Clerk::press(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    sendKey(key, key == Qt::Key_Space ? " " : "", modifiers);
+}
+
+void Clerk::type(const QString& keys)
+{
+    for (const QChar c : keys) {
+        if (c == '\n' || c == '\t')
+            press(c == '\n' ? Qt::Key_Return : Qt::Key_Tab);
+        else
+            sendKey(c.toUpper().unicode(), c, {});
+    }
+}
+
+void Clerk::type(const QString& box, const QString& keys)
+{
+    if (!usable(box).hasFocus())
+        click(box);
+    if (!usable(box).hasFocus())
+        fail(QString("The focus stayed in '%1' and did not go to '%2'").arg(focused(), box));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_Delete);
+    type(keys);
+}
+
+void Clerk::clickAt(QWidget& widget, QPoint point, Qt::MouseButton button)
+{
+    const QPointer<QWindow> window = widget.window()->windowHandle();
+    const QPoint where = widget.mapTo(widget.window(), point);
+    act([=] { QTest::mousePress(window, button, {}, where); });
+    act([=] {
+        if (window)
+            QTest::mouseRelease(window, button, {}, where);
+    });
+}
+
+void Clerk::click(const QString& name)
+{
+    QWidget& target = widget(name);
+    if (auto* pages = qobject_cast<QTabWidget*>(target.parentWidget()->parentWidget()); pages && pages->indexOf(&target) >= 0)
+        return clickAt(*pages->tabBar(), pages->tabBar()->tabRect(pages->indexOf(&target)).center());
+    clickAt(usable(name), {std::min(target.width() / 2, 8), target.height() / 2});
+}
+
+void Clerk::choose(const QString& list, const QString& text)
+{
+    auto& combo = dynamic_cast<QComboBox&>(usable(list));
+    const int index = combo.findText(text, Qt::MatchContains);
+    if (index < 0)
+        fail(QString("'%1' does not list '%2'").arg(list, text));
+    if (combo.hasFocus())
+        press(Qt::Key_Space);
+    else
+        click(list);
+    if (!combo.view()->isVisible())
+        fail(QString("The focus stayed in '%1' and did not go to '%2'").arg(focused(), list));
+    combo.view()->setCurrentIndex(combo.model()->index(index, 0));
+    press(Qt::Key_Return);
+}
+
+void Clerk::clickCell(const QString& grid, int row, int column)
+{
+    QTableView& table = tableOf(usable(grid));
+    clickAt(*table.viewport(), centreOfCell(table, row, column));
+}
+
+void Clerk::doubleClickCell(const QString& grid, int row, int column)
+{
+    clickCell(grid, row, column);
+    QTableView& table = tableOf(usable(grid));
+    const QPoint where = centreOfCell(table, row, column);
+    act([&table, where] {
+        QMouseEvent second(QEvent::MouseButtonDblClick, where, table.viewport()->mapToGlobal(where), Qt::LeftButton,
+                           Qt::LeftButton, {});
+        QApplication::sendEvent(table.viewport(), &second);
+    });
+}
+
+bool Clerk::openMenu(const QString& grid)
+{
+    QTableView& table = tableOf(usable(grid));
+    if (!table.hasFocus()) {
+        const int row = currentRow(grid);
+        clickAt(*table.viewport(), {4, row < 0 ? 4 : centreOfCell(table, row, 0).y()}, Qt::RightButton);
+    } else {
+        press(Qt::Key_F10, Qt::ShiftModifier);
+    }
+    return openPopupMenu();
+}
+
+void Clerk::chooseFromMenu(const QString& grid, const QString& entry)
+{
+    openMenu(grid);
+    chooseEntry(entry);
+}
+
+void Clerk::chooseEntry(const QString& entry)
+{
+    QMenu* menu = openPopupMenu();
+    for (QAction* action : menu ? menu->actions() : QList<QAction*>())
+        if (plain(action->text()) == entry && action->isEnabled()) {
+            menu->setActiveAction(action);
+            return press(Qt::Key_Return);
+        }
+    fail(QString("No open menu offers '%1'").arg(entry));
+}
+
+QStringList Clerk::menuOf(const QString& grid)
+{
+    if (!openMenu(grid))
+        return {};
+    QStringList entries;
+    for (const QAction* action : openPopupMenu()->actions())
+        if (!action->isSeparator())
+            entries << (action->isEnabled() ? plain(action->text()) : '(' + plain(action->text()) + ')');
+    press(Qt::Key_Escape);
+    return entries;
+}
+
+QString Clerk::focused() const
+{
+    const QWidget* widget = frontWindow().focusWidget();
+    while (widget && (widget->objectName().isEmpty() || widget->objectName().startsWith("qt_")))
+        widget = widget->parentWidget();
+    return widget ? widget->objectName() : QString();
+}
+
+QString Clerk::text(const QString& name) const
+{
+    const QWidget& control = widget(name);
+    for (const char* property : {"plainText", "currentText", "text", "title"})
+        if (const QVariant shown = control.property(property); shown.isValid())
+            return qobject_cast<const QAbstractButton*>(&control) ? plain(shown.toString()) : shown.toString();
+    fail(QString("'%1' shows no text").arg(name));
+}
+
+QStringList Clerk::gridRows(const QString& grid) const
+{
+    const QAbstractItemModel& model = *tableOf(widget(grid)).model();
+    QStringList rows;
+    for (int row = 0; row < model.rowCount(); ++row) {
+        QStringList cells;
+        for (int column = 0; column < model.columnCount(); ++column) {
+            const QVariant tick = model.index(row, column).data(Qt::CheckStateRole);
+            cells << (!tick.isValid() ? model.index(row, column).data().toString() : tick.toInt() ? "[x]" : "[ ]");
+        }
+        rows << cells.join('|');
+    }
+    return rows;
+}
+
+int Clerk::currentRow(const QString& grid) const
+{
+    return tableOf(widget(grid)).currentIndex().row();
+}
+
+void Clerk::takePicture(const QString& name)
+{
+    QWidget& window = frontWindow();
+    EXPECT_LE(window.width(), 1366) << front().toStdString();
+    EXPECT_LE(window.height(), 768 - 60) << front().toStdString() << " leaves no room for a title and a task bar";
+    if (const QString folder = qEnvironmentVariable("VASK_PICTURES"); !folder.isEmpty() && QDir().mkpath(folder))
+        window.grab().save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
+}
+
+void Clerk::closeEverything()
+{
+    for (int round = 0; round < 50 && (findFront() || m_stage.isWaiting()); ++round)
+        act([] {
+            QWidget* window = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : findFront();
+            if (auto* screen = dynamic_cast<Screen*>(window))
+                screen->finish();
+            else if (window && !window->close())
+                window->hide();
+        });
+    act([] { QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); });
+}
+
+RecordingMessenger::~RecordingMessenger()
+{
+    for (const QString& text : take())
+        if (text.startsWith("Número de Error") || text.startsWith(" Error : "))
+            ADD_FAILURE() << "An error was shown that the test did not expect:\n" << text.toStdString();
+}
+
+Answer RecordingMessenger::show(const Message& message)
+{
+    all.push_back(message);
+    if (message.waits() && m_connection && m_connection->transaction())
+        ADD_FAILURE() << "Shown while a transaction was open: " << message.text.toStdString();
+    if (message.buttons == Message::Buttons::Ok)
+        return Answer::Ok;
+    if (!answers.isEmpty())
+        return answers.takeFirst();
+    ADD_FAILURE() << "A question that the test has no answer for: " << message.text.toStdString();
+    return Answer::Cancel;
+}
+
+QStringList RecordingMessenger::take(bool withProgress)
+{
+    QStringList texts;
+    for (; m_taken < all.size(); ++m_taken)
+        if (withProgress || all[m_taken].kind != Message::Progress)
+            texts << all[m_taken].text;
+    return texts;
+}
+
+ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
+{
+    session.gcsec_ejec = unit;
+    session.gcano_eje = session.gcano_aplicacion = workingYear;
+    session.gcuserid = "PRUEBA";
+    session.gcmenu_id = "00";
+    session.now = [] { return QDateTime(today, QTime(10, 30)); };
+}
+
+} // namespace vask::test
