@@ -23,6 +23,8 @@ public:
     Value at(int column) const;
     Value asRead(const QString& column) const;
     Record record() const;
+    /// Every one of these values equals the row's.
+    bool holds(const Record& values) const;
 
     void set(const QString& column, const Value& value) const;
     void set(const Record& values) const;
@@ -157,7 +159,8 @@ public:
     Buffering buffering() const { return m_buffering; }
     /// Switching to Buffering::None accepts what is pending.
     void setBuffering(Buffering buffering);
-    void setUpdateTable(UpdateTable table) { m_table = std::move(table); }
+    Cursor& writtenTo(UpdateTable table);
+    const UpdateTable& updateTable() const { return m_table.value(); }
 
     /// Added, changed and deleted rows, filtered out or not, in the order they came.
     std::vector<CursorRow> pending() const;

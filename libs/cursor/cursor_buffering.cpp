@@ -12,6 +12,12 @@ void Cursor::setBuffering(Buffering buffering)
     m_buffering = buffering;
 }
 
+Cursor& Cursor::writtenTo(UpdateTable table)
+{
+    m_table = std::move(table);
+    return *this;
+}
+
 std::vector<CursorRow> Cursor::pending() const
 {
     std::vector<CursorRow> found;

@@ -40,6 +40,11 @@ Record CursorRow::record() const
     return values;
 }
 
+bool CursorRow::holds(const Record& values) const
+{
+    return std::ranges::all_of(values, [this](const auto& entry) { return (*this)[entry.name] == entry.value; });
+}
+
 void CursorRow::set(const QString& name, const Value& value) const
 {
     const int column = m_cursor->column(name);

@@ -56,7 +56,7 @@ Error::Number nativeNumber(const QString& state)
         return Error::InUse;
     if (state == "23503")
         return Error::ReferenceViolation;
-    return state == "P0001" ? Error::Raised : Error::Other;
+    return state == "P0001" || state.startsWith("VK") ? Error::Raised : Error::Other;
 }
 
 Error serverError(const PGresult* result, const QString& sql)
@@ -231,6 +231,18 @@ void Transaction::commit()
         throw Error(Error::Other, "La transacción fue anulada por un error anterior", "25P02", "COMMIT");
     m_committed = true;
     m_connection.m_transaction = nullptr;
+}
+
+bool Transaction::tryLock(const QString& sql, const Record& parameters)
+{
+    try {
+        query(sql, parameters);
+        return true;
+    } catch (const Error& error) {
+        if (error.number() != Error::InUse)
+            throw;
+        return false;
+    }
 }
 
 void Transaction::limitLockWait(int seconds)

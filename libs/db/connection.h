@@ -71,6 +71,8 @@ public:
 
     /// A lock that is not granted in this time fails the transaction with Error::InUse.
     void limitLockWait(int seconds);
+    /// Runs a statement that takes a lock; false when the lock was not granted, which fails the transaction.
+    bool tryLock(const QString& sql, const Record& parameters = {});
     /// Takes back what was done in memory on the strength of this transaction, latest first.
     void onRollback(std::function<void()> undo) { m_undo.push_back(std::move(undo)); }
 

@@ -23,7 +23,8 @@ QString normalForm(QString text)
 /// One or two texts joined by Y (and), O (or) or NO (and not). A "$" ends a text.
 struct Search {
     Search(const QString& first, const QString& connector, const QString& second)
-        : first(first.section('$', 0, 0).trimmed()), connector(second.trimmed().isEmpty() ? "" : connector.trimmed()),
+        : first(first.section('$', 0, 0).trimmed()),
+          connector(second.trimmed().isEmpty() ? "" : connector.trimmed()),
           second(second.section('$', 0, 0).trimmed())
     {
     }
@@ -46,15 +47,14 @@ class PickListDialog final : public bcform {
 public:
     enum class Source { CallersCursor, Query };
 
-    PickListDialog(Opener opener, const QString& name, const PickList& list, Source source, const QString& answer)
-        : bcform(opener, name, "Ayuda: " + list.title.trimmed()), m_list(list), m_source(source), m_answer(answer)
+    PickListDialog(Opener opener, const QString& name, const PickList& list, Source source,
+                   const QString& answer)
+        : bcform(opener, name, "Ayuda: " + list.title.trimmed()), m_list(list), m_source(source),
+          m_answer(answer)
     {
         if (source == Source::Query)
             allowCloseBox();
-        Column{Row{txtDh1, txtCon, txtDh2},
-               label("lblSeleccion", "Selección").bold(),
-               lstDev,
-               edtDescripcion,
+        Column{Row{txtDh1, txtCon, txtDh2}, label("lblSeleccion", "Selección").bold(), lstDev, edtDescripcion,
                Row{cmdBuscar, Stretch{}, cmdAceptar, cmdCancelar}}
             .attachTo(this);
         showAll();
@@ -105,7 +105,8 @@ private:
         else
             arrange({[=, this](const CursorRow& row) { return matches(row, wanted); },
                      [this](const CursorRow& row) {
-                         return std::vector<Value>{normalForm(row.at(m_description).text()).left(80), row.at(m_code)};
+                         return std::vector<Value>{normalForm(row.at(m_description).text()).left(80),
+                                                   row.at(m_code)};
                      }});
 
         if (!m_rows.isEmpty())
@@ -150,7 +151,8 @@ private:
             search();
     }
 
-    bctextbox& searchBox(const QString& name, const QString& caption, int length, void (PickListDialog::*rule)())
+    bctextbox& searchBox(const QString& name, const QString& caption, int length,
+                         void (PickListDialog::*rule)())
     {
         bctextbox& box = field(name, caption).chars(length).upper().onLeave([=, this] { (this->*rule)(); });
         box.setEnabled(false);
@@ -180,18 +182,21 @@ private:
     bctextbox& txtDh1 = searchBox("txtDh1", "Texto a buscar ", 15, &PickListDialog::leaveFirstText);
     bctextbox& txtCon = searchBox("txtCon", "", 2, &PickListDialog::leaveConnector).tip("Y, O, NO");
     bctextbox& txtDh2 = searchBox("txtDh2", "", 15, &PickListDialog::leaveSecondText);
-    bcgrid& lstDev = grid("lstDev", m_rows,
-                          {Col("", [this](const CursorRow& row) { return row.at(m_code); }).wide(codeWidth()),
-                           Col("", [this](const CursorRow& row) { return row.at(m_description); }).wide(48).stretch()})
-                         .withoutHeader()
-                         .rows(13)
-                         .onActivate([this] { accept(); });
-    bceditbox& edtDescripcion = memo("edtDescripcion", "", {m_rows, m_list.description}).lines(2).displayOnly();
+    bcgrid& lstDev =
+        grid("lstDev", m_rows,
+             {Col("", [this](const CursorRow& row) { return row.at(m_code); }).wide(codeWidth()),
+              Col("", [this](const CursorRow& row) { return row.at(m_description); }).wide(48).stretch()})
+            .withoutHeader()
+            .rows(13)
+            .onActivate([this] { accept(); });
+    bceditbox& edtDescripcion =
+        memo("edtDescripcion", "", {m_rows, m_list.description}).lines(2).displayOnly();
     bccommandbutton& cmdBuscar = button("cmdBuscar", "&Ingresar texto a buscar", [this] {
                                      txtDh1.isEnabled() ? search() : askForText();
                                  }).withPicture("search");
     bccommandbutton& cmdAceptar = button("cmdAceptar", "&Aceptar", [this] { accept(); }).withPicture("ok");
-    bccommandbutton& cmdCancelar = button("cmdCancelar", "&Cancelar", [this] { finish(); }).withPicture("cancel").cancels();
+    bccommandbutton& cmdCancelar =
+        button("cmdCancelar", "&Cancelar", [this] { finish(); }).withPicture("cancel").cancels();
 };
 
 QString pickFromQuery(Opener opener, const QString& name, const SqlPickList& list, const QString& answer)
@@ -211,7 +216,8 @@ QString pickFromQuery(Opener opener, const QString& name, const SqlPickList& lis
 
 QString ayuda(Opener opener, const PickList& list)
 {
-    return runModal<PickListDialog>(opener, "ayuda", list, PickListDialog::Source::CallersCursor, list.code).text();
+    return runModal<PickListDialog>(opener, "ayuda", list, PickListDialog::Source::CallersCursor, list.code)
+        .text();
 }
 
 QString wq_ayuda_sql(Opener opener, const SqlPickList& list)

@@ -25,7 +25,8 @@ bccommandbutton& ButtonPanelScreen::panelButton(const QString& name, const bool*
     };
 
     const Face& face = faces.at(name);
-    bccommandbutton& made = iconButton(name, face.picture, face.tip, [this, &face] { (this->*face.operation)(); });
+    bccommandbutton& made =
+        iconButton(name, face.picture, face.tip, [this, &face] { (this->*face.operation)(); });
     if (flag)
         made.enabledWhen([flag] { return *flag; });
     if (name == "cmdSalir")
@@ -35,12 +36,14 @@ bccommandbutton& ButtonPanelScreen::panelButton(const QString& name, const bool*
     return made;
 }
 
-bcformreg::bcformreg(Opener opener, const QString& name, const QString& title) : ButtonPanelScreen(opener, name, title)
+bcformreg::bcformreg(Opener opener, const QString& name, const QString& title)
+    : ButtonPanelScreen(opener, name, title)
 {
     cntBotones.holding(Row{Stretch{}, cmdCancelarCambios, cmdDeshacerCambios, cmdGrabarCambios, cmdSalir});
 }
 
-bcformloc::bcformloc(Opener opener, const QString& name, const QString& title) : ButtonPanelScreen(opener, name, title)
+bcformloc::bcformloc(Opener opener, const QString& name, const QString& title)
+    : ButtonPanelScreen(opener, name, title)
 {
     Shape2.holding(Row{panelButton("cmdPrimerRegistro"), panelButton("cmdAnteriorRegistro"),
                        panelButton("cmdSiguienteRegistro"), panelButton("cmdUltimoRegistro")});

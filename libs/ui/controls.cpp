@@ -7,7 +7,8 @@
 
 namespace vask {
 
-bccommandbutton::bccommandbutton(QWidget& parent, Screen& screen, const QString& name) : Declared(parent, screen, name)
+bccommandbutton::bccommandbutton(QWidget& parent, Screen& screen, const QString& name)
+    : Declared(parent, screen, name)
 {
     // A click must not take the focus before the box that has it agrees.
     setFocusPolicy(Qt::TabFocus);

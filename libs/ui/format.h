@@ -39,7 +39,10 @@ struct Format {
 
 class FormatValidator final : public QValidator {
 public:
-    FormatValidator(std::function<Format()> format, QObject* parent) : QValidator(parent), m_format(std::move(format)) {}
+    FormatValidator(std::function<Format()> format, QObject* parent)
+        : QValidator(parent), m_format(std::move(format))
+    {
+    }
     State validate(QString& text, int& position) const override
     {
         return m_format().admits(text, position) ? Acceptable : Invalid;
@@ -59,14 +62,14 @@ public:
     Self& amount(int wholeDigits = 10, int scale = 2) { return kind(Format::Amount, wholeDigits, scale); }
     Self& dateOnly() { return kind(Format::Date, 10); }
 
-    Self& upper() { return with(&Format::upper, true); }
-    Self& zeroPadded() { return with(&Format::zeroPadded, true); }
-    Self& blankWhenZero() { return with(&Format::blankWhenZero, true); }
-    Self& allowNegative() { return with(&Format::negative, true); }
+    Self& upper() { return setting(&Format::upper, true); }
+    Self& zeroPadded() { return setting(&Format::zeroPadded, true); }
+    Self& blankWhenZero() { return setting(&Format::blankWhenZero, true); }
+    Self& allowNegative() { return setting(&Format::negative, true); }
     /// Shows the characters in the places of the nines: "99-99-9999".
-    Self& pattern(const QString& pattern) { return with(&Format::pattern, pattern); }
+    Self& pattern(const QString& pattern) { return setting(&Format::pattern, pattern); }
     /// The room on the screen, in characters, where the length does not give it.
-    Self& wide(int characters) { return with(&Format::width, characters); }
+    Self& wide(int characters) { return setting(&Format::width, characters); }
 
 protected:
     Format m_format;
@@ -76,10 +79,10 @@ private:
     {
         m_format.length = length;
         m_format.scale = scale;
-        return with(&Format::kind, kind);
+        return setting(&Format::kind, kind);
     }
     template <typename T>
-    Self& with(T Format::*member, const T& value)
+    Self& setting(T Format::*member, const T& value)
     {
         m_format.*member = value;
         return static_cast<Self&>(*this);

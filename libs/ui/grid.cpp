@@ -98,7 +98,8 @@ public:
     }
     QVariant headerData(int column, Qt::Orientation orientation, int role) const override
     {
-        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_grid.m_columns[column].m_header : QVariant();
+        return orientation == Qt::Horizontal && role == Qt::DisplayRole ? m_grid.m_columns[column].m_header
+                                                                        : QVariant();
     }
 
 private:
@@ -107,8 +108,8 @@ private:
 };
 
 bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cursor, std::vector<Col> columns)
-    : Declared(parent, screen, name), m_cursor(&cursor), m_columns(std::move(columns)), m_model(new Model(*this)),
-      m_editor(new QLineEdit(viewport()))
+    : Declared(parent, screen, name), m_cursor(&cursor), m_columns(std::move(columns)),
+      m_model(new Model(*this)), m_editor(new QLineEdit(viewport()))
 {
     dress(*this, m_model, this);
     setTabKeyNavigation(false);
@@ -135,7 +136,8 @@ bcgrid& bcgrid::frozen(int columns)
     m_frozen->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_frozen->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_frozen->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(), &QScrollBar::setValue);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, m_frozen->verticalScrollBar(),
+            &QScrollBar::setValue);
     return *this;
 }
 
@@ -164,7 +166,8 @@ void bcgrid::sumcolumn(const QString& column)
 
 int bcgrid::indexOf(const QString& column) const
 {
-    const auto found = std::ranges::find_if(m_columns, [&](const Col& c) { return sameName(c.m_column, column); });
+    const auto found =
+        std::ranges::find_if(m_columns, [&](const Col& c) { return sameName(c.m_column, column); });
     if (found == m_columns.end())
         throwUnknown("la columna", objectName() + '.' + column);
     return static_cast<int>(found - m_columns.begin());
@@ -199,7 +202,8 @@ QVariant bcgrid::cell(int position, int index, int role) const
         return column.m_checkBox ? QVariant(value().flag() ? Qt::Checked : Qt::Unchecked) : QVariant();
     case Qt::TextAlignmentRole: {
         const Format format = formatOf(column);
-        const bool count = format.kind == Format::Digits && value().type() == Value::Type::Number && !format.zeroPadded;
+        const bool count =
+            format.kind == Format::Digits && value().type() == Value::Type::Number && !format.zeroPadded;
         return QVariant::fromValue(column.m_centred ? Qt::Alignment(Qt::AlignCenter)
                                    : count          ? Qt::AlignRight | Qt::AlignVCenter
                                                     : format.alignment());
@@ -261,10 +265,12 @@ void bcgrid::fitColumns()
     // A number wider than its format widens its column.
     const int top = std::max(rowAt(0), 0);
     for (int index = 0; index < std::ssize(m_columns); ++index)
-        if (const auto kind = formatOf(m_columns[index]).kind; kind == Format::Amount || kind == Format::Digits)
+        if (const auto kind = formatOf(m_columns[index]).kind;
+            kind == Format::Amount || kind == Format::Digits)
             for (int row = top; row < std::min(top + 50, m_model->rowCount({})); ++row)
                 widths[index] = std::max(
-                    widths[index], fontMetrics().horizontalAdvance(m_model->index(row, index).data().toString()) + 14);
+                    widths[index],
+                    fontMetrics().horizontalAdvance(m_model->index(row, index).data().toString()) + 14);
 
     const int spare = viewport()->width() - std::reduce(widths.begin(), widths.end());
     const auto stretching = static_cast<int>(std::ranges::count(m_columns, true, &Col::m_stretch));
@@ -282,7 +288,8 @@ void bcgrid::fitColumns()
     }
     if (m_frozen) {
         m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
-        m_frozen->setGeometry(frameWidth(), frameWidth(), std::reduce(widths.begin(), widths.begin() + m_frozenCount),
+        m_frozen->setGeometry(frameWidth(), frameWidth(),
+                              std::reduce(widths.begin(), widths.begin() + m_frozenCount),
                               horizontalHeader()->height() + viewport()->height());
     }
 }

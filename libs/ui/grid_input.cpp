@@ -226,7 +226,8 @@ bool bcgrid::handleKey(QKeyEvent& key)
             horizontalScrollBar()->setValue(horizontalScrollBar()->value() + 80 * step);
         else if (isEditable(m_column) && (key.key() == Qt::Key_F2 || key.key() == Qt::Key_F4))
             startEdit();
-        else if (isEditable(m_column) && (typed || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace))
+        else if (isEditable(m_column) &&
+                 (typed || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace))
             startEdit(&key);
         else
             handled = false;

@@ -72,7 +72,8 @@ QBoxLayout* Item::body() const
 {
     QBoxLayout* line = box(QBoxLayout::LeftToRight);
     addBodyTo(*line);
-    if (m_widget && !(m_widget->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag) && !m_widget->layout())
+    if (m_widget && !(m_widget->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag) &&
+        !m_widget->layout())
         keepLeft(*line);
     return line;
 }
@@ -136,7 +137,8 @@ Form::Form(std::initializer_list<std::initializer_list<Item>> lines)
                 grid->setColumnMinimumWidth(column - 1, gapBeforeCaption - gap);
             if (item.m_caption)
                 grid->addWidget(snug(item.m_caption), row, column);
-            grid->addLayout(item.body(), row, column + 1, 1, &item == line.end() - 1 ? columns - column - 1 : 1);
+            grid->addLayout(item.body(), row, column + 1, 1,
+                            &item == line.end() - 1 ? columns - column - 1 : 1);
             column += 3;
         }
         ++row;
@@ -170,7 +172,8 @@ void TitledBox::hold(const Item& content)
         layout()->setContentsMargins(6, 5, 6, 5);
     }
     // Beside a taller neighbour, the lines keep together at the top.
-    static_cast<QBoxLayout*>(layout())->addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    static_cast<QBoxLayout*>(layout())->addSpacerItem(
+        new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Preferred));
 }
 
 void TitledBox::paintEvent(QPaintEvent*)

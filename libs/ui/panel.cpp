@@ -5,7 +5,8 @@
 namespace vask {
 
 Panel::Panel(Screen& self, Session& session, QWidget* parent)
-    : QWidget(parent), session(session), connection(session.GoConnDataSource), say(session.messenger), m_screen(self)
+    : QWidget(parent), session(session), connection(session.GoConnDataSource), say(session.messenger),
+      m_screen(self)
 {
 }
 
@@ -113,7 +114,8 @@ bccommandbutton& Panel::button(const QString& name, const QString& caption, Acti
     return button->onPress(std::move(action));
 }
 
-bccommandbutton& Panel::iconButton(const QString& name, const QString& picture, const QString& tip, Action action)
+bccommandbutton& Panel::iconButton(const QString& name, const QString& picture, const QString& tip,
+                                   Action action)
 {
     bccommandbutton& icon = button(name, {}, std::move(action)).withPicture(picture).tip(tip);
     icon.setAccessibleName(tip);
@@ -135,6 +137,14 @@ Area& Panel::area(const QString& name, const QString& title)
 Pages& Panel::pages(const QString& name)
 {
     return *new Pages(*this, m_screen, name);
+}
+
+void Panel::focusFirstOf(std::initializer_list<std::reference_wrapper<Control>> controls)
+{
+    m_screen.refresh();
+    for (Control& control : controls)
+        if (control.widget().isEnabled())
+            return control.focus();
 }
 
 bool Panel::refuse(std::initializer_list<Check> checks)
@@ -182,6 +192,19 @@ bool Panel::transact(const Work& work, const std::function<void(const db::Error&
         report(db::Error(db::Error::Other, failure.what()));
     }
     return false;
+}
+
+bool Panel::writeBack(Cursor& cursor, const Message& failure)
+{
+    const auto report = [&](const db::Error& error) {
+        say.error(error);
+        say.show(failure);
+        if (error.number() == db::Error::UpdateConflict) {
+            cursor.revert();
+            mrefrescarcursor(cursor);
+        }
+    };
+    return !cursor.hasPending() || transact([&](db::Transaction&) { cursor.commit(); }, report);
 }
 
 } // namespace vask

@@ -49,8 +49,8 @@ Screen* prepare(const Opener& opener, const std::function<Screen*()>& create)
 } // namespace
 
 Screen::Screen(Opener opener, const QString& name, const QString& title)
-    : Panel(*this, opener.session, parentFor(opener)), cursors(opener.screen ? &opener.screen->cursors : nullptr),
-      m_opener(opener.screen)
+    : Panel(*this, opener.session, parentFor(opener)),
+      cursors(opener.screen ? &opener.screen->cursors : nullptr), m_opener(opener.screen)
 {
     setObjectName(name);
     setWindowTitle(title);
@@ -75,9 +75,12 @@ void Screen::present()
     guard([this] {
         refresh();
         if (!testAttribute(Qt::WA_Resized))
-            resize(sizeHint().boundedTo(largestScreen).expandedTo({fontMetrics().horizontalAdvance(windowTitle()) + 120, 0}));
+            resize(sizeHint()
+                       .boundedTo(largestScreen)
+                       .expandedTo({fontMetrics().horizontalAdvance(windowTitle()) + 120, 0}));
         const QWidget* behind = parentWidget() && parentWidget()->isVisible() ? parentWidget() : nullptr;
-        const QPoint corner = (behind ? behind->geometry() : screen()->availableGeometry()).center() - rect().center();
+        const QPoint corner =
+            (behind ? behind->geometry() : screen()->availableGeometry()).center() - rect().center();
         move(std::max(corner.x(), 0), std::max(corner.y() - 15, 0));
         show();
         windowHandle()->installEventFilter(this);

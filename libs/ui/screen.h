@@ -121,7 +121,8 @@ S* openModeless(Opener opener, Arguments&&... arguments)
             open->activateWindow();
             return static_cast<S*>(open);
         }
-    return static_cast<S*>(openModelessScreen(opener, [&] { return new S(opener, std::forward<Arguments>(arguments)...); }));
+    return static_cast<S*>(
+        openModelessScreen(opener, [&] { return new S(opener, std::forward<Arguments>(arguments)...); }));
 }
 
 void closeAllScreens(Session& session);

@@ -63,7 +63,8 @@ bctextbox& bctextbox::help(std::function<Value()> pick, const QList<Qt::Key>& mo
     return with(m_help, std::move(pick));
 }
 
-bctextbox& bctextbox::pickList(const QString& title, Cursor& list, const QString& code, const QString& description)
+bctextbox& bctextbox::pickList(const QString& title, Cursor& list, const QString& code,
+                               const QString& description)
 {
     m_listCode = {list, code};
     m_descriptionColumn = description;
@@ -74,7 +75,8 @@ CursorRow bctextbox::listed() const
 {
     if (!m_listCode.cursor)
         throwUnknown("la lista de", objectName());
-    return value().isNull() ? m_listCode.cursor->at(-1) : m_listCode.cursor->find({{m_listCode.column, value()}});
+    return value().isNull() ? m_listCode.cursor->at(-1)
+                            : m_listCode.cursor->find({{m_listCode.column, value()}});
 }
 
 void bctextbox::confirm(const Value& value)
@@ -155,7 +157,9 @@ void bctextbox::askForHelp()
 {
     if (isReadOnly())
         return;
-    const Value picked = m_help ? m_help() : owner().Permite_ayuda ? owner().Ayuda(value(), objectName()) : Value();
+    const Value picked = m_help                  ? m_help()
+                         : owner().Permite_ayuda ? owner().Ayuda(value(), objectName())
+                                                 : Value();
     if (!picked.isEmpty())
         confirm(picked);
 }
@@ -168,8 +172,8 @@ void bctextbox::typed(const QString& text)
     owner().guard([&] {
         owner().session.GLSalir = false;
         const Format shape = format();
-        const bool full = shape.isFull(text) && cursorPosition() == text.size() && owner().lnlastkey != Qt::Key_Backspace &&
-                          owner().lnlastkey != Qt::Key_Delete;
+        const bool full = shape.isFull(text) && cursorPosition() == text.size() &&
+                          owner().lnlastkey != Qt::Key_Backspace && owner().lnlastkey != Qt::Key_Delete;
         store(shape.read(text));
         m_typed = value();
         if (m_onChange)
@@ -203,9 +207,8 @@ bceditbox::bceditbox(QWidget& parent, Screen& screen, const QString& name, const
     : Input(parent, screen, name, caption)
 {
     lines(3);
-    connect(this, &QPlainTextEdit::textChanged, this, [this] {
-        owner().guard([this] { edited(m_upper ? toPlainText().toUpper() : toPlainText()); });
-    });
+    connect(this, &QPlainTextEdit::textChanged, this,
+            [this] { owner().guard([this] { edited(m_upper ? toPlainText().toUpper() : toPlainText()); }); });
 }
 
 bceditbox& bceditbox::lines(int count)

@@ -38,7 +38,10 @@ public:
     CursorRow listed() const;
     QString description() const { return listed()[m_descriptionColumn].text(); }
     /// On leaving, and before onLeave, a code that the pick-list lacks is emptied after the message.
-    bctextbox& mustBeListed(Message otherwise = "") { return with(m_unlisted, std::optional(std::move(otherwise))); }
+    bctextbox& mustBeListed(Message otherwise = "")
+    {
+        return with(m_unlisted, std::optional(std::move(otherwise)));
+    }
 
     /// Writes the value and leaves the box as Enter would.
     void confirm(const Value& value);

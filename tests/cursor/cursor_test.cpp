@@ -86,7 +86,7 @@ protected:
               "GRANT ALL ON t TO vask_app;"
               "INSERT INTO t VALUES (1, 'A', NULL), (2, 'B', 1), (3, 'C', 2), (4, 'D', 2)");
         t.fill(*connection, {"SELECT *, 'x' AS extra FROM t WHERE id > :desde ORDER BY id", {{"desde", 0}}});
-        t.setUpdateTable({"t", {"id"}, {"id", "nombre", "padre"}});
+        t.writtenTo({"t", {"id"}, {"id", "nombre", "padre"}});
         t.setBuffering(Buffering::Table);
     }
 

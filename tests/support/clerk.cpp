@@ -160,7 +160,8 @@ void Clerk::clickAt(QWidget& widget, QPoint point, Qt::MouseButton button)
 void Clerk::click(const QString& name)
 {
     QWidget& target = widget(name);
-    if (auto* pages = qobject_cast<QTabWidget*>(target.parentWidget()->parentWidget()); pages && pages->indexOf(&target) >= 0)
+    if (auto* pages = qobject_cast<QTabWidget*>(target.parentWidget()->parentWidget());
+        pages && pages->indexOf(&target) >= 0)
         return clickAt(*pages->tabBar(), pages->tabBar()->tabRect(pages->indexOf(&target)).center());
     clickAt(usable(name), {std::min(target.width() / 2, 8), target.height() / 2});
 }
@@ -193,8 +194,8 @@ void Clerk::doubleClickCell(const QString& grid, int row, int column)
     QTableView& table = tableOf(usable(grid));
     const QPoint where = centreOfCell(table, row, column);
     act([&table, where] {
-        QMouseEvent second(QEvent::MouseButtonDblClick, where, table.viewport()->mapToGlobal(where), Qt::LeftButton,
-                           Qt::LeftButton, {});
+        QMouseEvent second(QEvent::MouseButtonDblClick, where, table.viewport()->mapToGlobal(where),
+                           Qt::LeftButton, Qt::LeftButton, {});
         QApplication::sendEvent(table.viewport(), &second);
     });
 }
@@ -253,7 +254,8 @@ QString Clerk::text(const QString& name) const
     const QWidget& control = widget(name);
     for (const char* property : {"plainText", "currentText", "text", "title"})
         if (const QVariant shown = control.property(property); shown.isValid())
-            return qobject_cast<const QAbstractButton*>(&control) ? plain(shown.toString()) : shown.toString();
+            return qobject_cast<const QAbstractButton*>(&control) ? plain(shown.toString())
+                                                                  : shown.toString();
     fail(QString("'%1' shows no text").arg(name));
 }
 
@@ -265,7 +267,9 @@ QStringList Clerk::gridRows(const QString& grid) const
         QStringList cells;
         for (int column = 0; column < model.columnCount(); ++column) {
             const QVariant tick = model.index(row, column).data(Qt::CheckStateRole);
-            cells << (!tick.isValid() ? model.index(row, column).data().toString() : tick.toInt() ? "[x]" : "[ ]");
+            cells << (!tick.isValid() ? model.index(row, column).data().toString()
+                      : tick.toInt()  ? "[x]"
+                                      : "[ ]");
         }
         rows << cells.join('|');
     }
@@ -281,8 +285,10 @@ void Clerk::takePicture(const QString& name)
 {
     QWidget& window = frontWindow();
     EXPECT_LE(window.width(), 1366) << front().toStdString();
-    EXPECT_LE(window.height(), 768 - 60) << front().toStdString() << " leaves no room for a title and a task bar";
-    if (const QString folder = qEnvironmentVariable("VASK_PICTURES"); !folder.isEmpty() && QDir().mkpath(folder))
+    EXPECT_LE(window.height(), 768 - 60)
+        << front().toStdString() << " leaves no room for a title and a task bar";
+    if (const QString folder = qEnvironmentVariable("VASK_PICTURES");
+        !folder.isEmpty() && QDir().mkpath(folder))
         window.grab().save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
 }
 
@@ -290,7 +296,8 @@ void Clerk::closeEverything()
 {
     for (int round = 0; round < 50 && (findFront() || m_stage.isWaiting()); ++round)
         act([] {
-            QWidget* window = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : findFront();
+            QWidget* window =
+                QApplication::activePopupWidget() ? QApplication::activePopupWidget() : findFront();
             if (auto* screen = dynamic_cast<Screen*>(window))
                 screen->finish();
             else if (window && !window->close())

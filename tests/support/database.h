@@ -7,9 +7,11 @@
 
 namespace vask::test {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::Not;
 
 inline constexpr int unit = 100001;
 inline constexpr int workingYear = 2026;

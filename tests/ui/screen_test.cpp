@@ -1,0 +1,247 @@
+#include "support/clerk.h"
+#include "ui/ayuda.h"
+#include "ui/base_screens.h"
+
+#include <QtWidgets>
+
+namespace vask::test {
+namespace {
+
+/// One of each control, with a check that refuses the code 13 and a cell that refuses more than 100.
+class Sample final : public bcformreg {
+public:
+    explicit Sample(Opener opener) : bcformreg(opener, "sample", "Muestra")
+    {
+        ficha.append();
+        bancos.append({{"banco", 1}, {"nombre", "CREDITO"}});
+        bancos.append({{"banco", 2}, {"nombre", "NACION"}});
+        lineas.append({{"n", 1}});
+        lineas.append({{"n", 2}});
+        lineas.first();
+        pgrabarcambios = true;
+        hotKey(Qt::Key_F7, [this] { MGrabarCambios(); });
+        Column{paginas
+                   .add("pUno", "&Uno",
+                        Column{Group{"Datos", Form{{codigo, fecha}, {importe, banco}, {activo, tipo}, {nombre}}}, grilla})
+                   .add("pDos", "&Dos", Column{notas, Stretch{}}),
+               cntBotones}
+            .attachTo(this);
+    }
+
+private:
+    void MGrabarCambios() override
+    {
+        QStringList values;
+        for (const auto& [name, value] : ficha.record())
+            values << value.text();
+        finish(values.join('|') + '|' + lineas.sum("importe").toString());
+    }
+
+    Cursor& ficha = localCursor("ficha", "codigo N(3), fecha D, importe N(9,2), banco N(1), activo C(1), nombre C(40)");
+    Cursor& bancos = localCursor("bancos", "banco N(1), nombre C(20)");
+    Cursor& lineas = localCursor("lineas", "n N(2), banco N(1), importe N(9,2)");
+
+    Pages& paginas = pages("paginas");
+    bctextbox& codigo = field("codigo", "Código", {ficha, "codigo"}).zeroPadded().blankWhenZero().onLeave([this] {
+        return !refuse({{codigo.integer() == 13, "trece"}});
+    });
+    bctextbox& fecha = field("fecha", "Fecha", {ficha, "fecha"});
+    bctextbox& importe = field("importe", "Importe", {ficha, "importe"});
+    bccombobox& banco = choice("banco", "Banco", {ficha, "banco"}).from(bancos, "nombre", "banco");
+    bccheckbox& activo = check("activo", "Activo", {ficha, "activo"}).texts("Si", "No");
+    bcoptiongroup& tipo = options("tipo", "Tipo", {"Local", "Foráneo"});
+    bctextbox& nombre = field("nombre", "Nombre", {ficha, "nombre"}).upper().enabledWhen([this] { return tipo.value() == 2; });
+    bceditbox& notas = memo("notas", "Notas").upper();
+    bcgrid& grilla =
+        grid("grilla", lineas,
+             {Col("N", "n"), Col("Banco", "banco").dropDown(bancos, "nombre", "banco").editable(),
+              Col("Importe", "importe").editable().help([] { return 100; }).onEdit([this](auto) {
+                  return !refuse({{lineas["importe"] > 100, "mucho"}});
+              })})
+            .rows(3)
+            .frozen(1);
+};
+
+Value openSample(Opener opener)
+{
+    return runModal<Sample>(opener);
+}
+
+using Controls = ScreenTest;
+
+TEST_F(Controls, AWholeRecordIsEnteredByKeyboardAndAHotKeyTakesTheCellBeingTyped)
+{
+    open(openSample);
+    type("7\n1/022026");
+    EXPECT_EQ(text("codigo") + ' ' + focused(), "007 fecha");
+    type("\n1x234.567\nN\n \n \nñandú\n");
+    EXPECT_EQ(text("importe") + text("activo"), "1,234.56Si");
+    type("\t12.5\n ");
+    chooseEntry("NACION");
+    type("\n30");
+    takePicture("muestra");
+    EXPECT_THAT(gridRows("grilla"), ElementsAre("1||12.50", "2|NACION|0.00"));
+    press(Qt::Key_F7);
+    EXPECT_EQ(returned, "7|01/02/2026|1234.56|2|S|ÑANDÚ|42.50");
+}
+
+TEST_F(Controls, ARefusingBoxHoldsTheFocusAgainstEverythingButTheExit)
+{
+    open(openSample);
+    type("13\n\t");
+    for (const QString target : {"fecha", "activo", "Foráneo", "grilla", "pDos", "Grabar"})
+        click(target);
+    press(Qt::Key_D, Qt::AltModifier);
+    press(Qt::Key_F7);
+    EXPECT_EQ(said(), QStringList(10, "trece"));
+    EXPECT_EQ(focused(), "codigo");
+    EXPECT_FALSE(ticked("activo") || enabled("nombre") || visible("notas"));
+
+    click("Salir");
+    EXPECT_THAT(said(), IsEmpty());
+    EXPECT_EQ(returned, Value());
+    EXPECT_FALSE(session.GLSalir);
+}
+
+TEST_F(Controls, ImpossibleDatesAndRefusedCellsAreNeverStored)
+{
+    open(openSample);
+    type("fecha", "31022026");
+    EXPECT_EQ(text("fecha") + focused(), "31/02/2026fecha");
+    type("fecha", "");
+    clickCell("grilla", 0, 2);
+    type("101");
+    click("Grabar");
+    EXPECT_THAT(said(), ElementsAre("Fecha no válida", "mucho"));
+
+    press(Qt::Key_F1);
+    press(Qt::Key_Down);
+    type("55");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(gridRows("grilla"), ElementsAre("1||100.00", "2||0.00"));
+
+    click("pDos");
+    type("notas", "una\nnota");
+    EXPECT_EQ(text("notas"), "UNA\nNOTA");
+}
+
+TEST_F(Controls, ARealBoxThatTakesTheFocusDoesNotRunTheCheckAgain)
+{
+    WindowMessenger real;
+    Session own{*connection, real};
+    act([&] { openSample(own); });
+    type("13\n");
+    EXPECT_EQ(title(), avisoDelPrograma);
+    click("Aceptar");
+    EXPECT_EQ(front() + ' ' + focused(), "sample codigo");
+    type("12\n");
+    EXPECT_EQ(text("codigo") + focused(), "012fecha");
+    closeEverything();
+}
+
+class Reader final : public sform {
+public:
+    Reader(Opener opener, const std::function<void(Reader&)>& prepare) : sform(opener, "reader", "Lector")
+    {
+        Column{field("caja")}.attachTo(this);
+        prepare(*this);
+    }
+};
+
+using Screens = ScreenTest;
+
+TEST_F(Screens, AFailedFillStillOpensButAFailedPreparationDoesNot)
+{
+    const auto openWith = [this](std::function<void(Reader&)> prepare) {
+        act([=, this] { runModal<Reader>(session, prepare); });
+    };
+    openWith([](Reader& r) { r.connection.query("SELECT nada WHERE :clave = ''", {{"clave", "secreto"}}); });
+    EXPECT_THAT(said(), ElementsAre(AllOf(Has(" Sentencia : SELECT nada WHERE :clave"), Not(Has("secreto"))), "ERROR"));
+    openWith([](Reader&) { throw Refusal("No se puede abrir"); });
+    EXPECT_THAT(said(), ElementsAre("No se puede abrir"));
+    EXPECT_EQ(front(), "");
+
+    openWith([](Reader& r) {
+        r.cargar_cursoradapter("CNada", {"SELECT 1"});
+        r.mcargarcursor(r.mcrearcursor("CPersona"), {"SELECT nada"});
+    });
+    EXPECT_THAT(said(), ElementsAre("Cursor CNada no fue creado.....", "Carga del cursor CA_CPersona con ERROR.....",
+                                    Has("exist\n            ")));
+    EXPECT_EQ(front(), "reader");
+}
+
+TEST_F(Screens, AModelessDialogWorksOverAModalScreenAndClosesWithIt)
+{
+    open(openSample);
+    Screen* sample = session.screens.front();
+    act([&] { openModeless<Reader>(*sample, [](Reader& r) { r.cursorNamed("ficha").set("codigo", 5); }); });
+    type("hola");
+    EXPECT_EQ(text("caja"), "hola");
+
+    act([&] { sample->activateWindow(); });
+    EXPECT_EQ(text("codigo"), "005");
+    click("Salir");
+    EXPECT_THAT(session.screens, IsEmpty());
+}
+
+class PickLists : public ScreenTest {
+protected:
+    PickLists()
+    {
+        lista.fill(*connection, {consulta});
+        lista.setFilter([](const CursorRow& row) { return row["codigo"] != "07"; });
+    }
+
+    const QString consulta = R"(SELECT * FROM (VALUES ('01', 'JIRÓN LIMA'), ('02', 'Jiron Ica'), ('03', 'Jirón Puno'),
+        ('04', 'AV LIMA'), ('05', 'AV GRAU'), ('10', '1 DE MAYO'), ('07', 'AV OCULTA')) AS t (codigo, nombre))";
+    Cursor lista{"lista"};
+};
+
+TEST_F(PickLists, SearchByOneOrTwoTexts)
+{
+    const std::pair<QString, QString> cases[] = {
+        {"jirón\n\n", "02 01"},         {"av\nno" "lima\n", "05"},   {"av\ny\nlima\n", "04"},
+        {"grau\no\nlima\n", "05 04 01"}, {"av\ny\n$\n", ""},          {"lima$grande\n\n", "04 01"},
+        {"01\n\n", "10 01"},             {"$\n\n", "01 02 03 04 05 10"}};
+    for (const auto& [keys, found] : cases) {
+        open(ayuda, PickList{"Vías", lista, "codigo", "nombre", {}, true});
+        click("cmdBuscar");
+        type(keys);
+        EXPECT_EQ(gridRows("lstDev").replaceInStrings(QRegularExpression("\\|.*"), "").join(' '), found)
+            << keys.toStdString();
+        takePicture();
+        click("Aceptar");
+        EXPECT_EQ(returned, found.left(2));
+        EXPECT_EQ(lista.size(), 6);
+    }
+    EXPECT_THAT(said(), ElementsAre("No se encontraron registros"));
+}
+
+TEST_F(PickLists, CancellingLeavesTheCursorOnTheHighlightedRowWithItsOwnFilter)
+{
+    open(ayuda, PickList{"Vías", lista, "codigo", "nombre", [](const CursorRow& row) { return row["codigo"] > "03"; }});
+    EXPECT_EQ(gridRows("lstDev").size(), 4);
+    press(Qt::Key_Down);
+    EXPECT_EQ(text("edtDescripcion"), "AV GRAU");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(returned, Value());
+    EXPECT_EQ(lista["codigo"], "05");
+    EXPECT_EQ(lista.size(), 6);
+}
+
+TEST_F(PickLists, AQuerysRowsAreFirstNarrowedByTheTextAsStored)
+{
+    open(wq_ayuda_ora, SqlPickList{"Vías", "codigo", "nombre", "Via", {consulta}});
+    click("cmdBuscar");
+    type("lima\no\ngrau\n");
+    EXPECT_THAT(gridRows("lstDev"), ElementsAre("04|AV LIMA", "01|JIRÓN LIMA"));
+    doubleClickCell("lstDev", 1);
+    EXPECT_EQ(returned, "JIRÓN LIMA");
+
+    open(wq_ayuda_sql, SqlPickList{"Vías", "codigo", "nombre", "Via", {"SELECT nada"}});
+    EXPECT_THAT(said(), ElementsAre("Carga del cursor CVia con ERROR.....", Has(" Error : ")));
+    EXPECT_EQ(returned, Value());
+}
+
+} // namespace
+} // namespace vask::test
