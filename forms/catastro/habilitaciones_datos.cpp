@@ -26,7 +26,8 @@ db::Query buscar(const Value& tipo, const QString& nombre, const Value& formal)
 
 db::Query porCodigo(const Value& codigo)
 {
-    return {"SELECT * FROM habilitacion WHERE sec_ejec = :sec_ejec AND habilitacion = :codigo", {{"codigo", codigo}}};
+    return {"SELECT * FROM habilitacion WHERE sec_ejec = :sec_ejec AND habilitacion = :codigo",
+            {{"codigo", codigo}}};
 }
 
 bool nombreRepetido(db::Executor& db, const Value& tipo, const QString& nombre, const Value& salvo)

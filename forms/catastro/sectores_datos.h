@@ -5,7 +5,8 @@
 namespace vask::sectores {
 
 inline const UpdateTable tablaSectores{"sector_catastral", {"sec_ejec", "sector_catastral"}};
-inline const UpdateTable tablaManzanas{"manzana_catastral", {"sec_ejec", "sector_catastral", "manzana_catastral"}};
+inline const UpdateTable tablaManzanas{"manzana_catastral",
+                                       {"sec_ejec", "sector_catastral", "manzana_catastral"}};
 
 db::Query lista();
 db::Query manzanas(const Value& sector);

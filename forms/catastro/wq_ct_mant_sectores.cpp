@@ -27,12 +27,14 @@ private:
 
     void leerManzanas()
     {
-        cargar_cursoradapter(Ct_sector_manzana, sectores::manzanas(Ct_sector["sector_catastral"]), Buffering::Table);
+        cargar_cursoradapter(Ct_sector_manzana, sectores::manzanas(Ct_sector["sector_catastral"]),
+                             Buffering::Table);
     }
 
     bool manzanaEnUso()
     {
-        return sectores::manzanaEnUso(connection, Ct_sector["sector_catastral"], Ct_sector_manzana["manzana_catastral"]);
+        return sectores::manzanaEnUso(connection, Ct_sector["sector_catastral"],
+                                      Ct_sector_manzana["manzana_catastral"]);
     }
 
     /// The "Par/ Impar" ticks are the only changes that wait.
@@ -44,20 +46,25 @@ private:
         if (Ct_sector["estado"] == "A")
             menu.add("&Inhabilitar Sector", [this] { inhabilitarSector(); });
         else
-            menu.add("&Habilitar Sector", [this] { cambiarEstado(Ct_sector, "A"); }, Ct_sector.hasCurrent());
+            menu.add(
+                "&Habilitar Sector", [this] { cambiarEstado(Ct_sector, "A"); }, Ct_sector.hasCurrent());
     }
 
     void menuManzanas(Menu& menu)
     {
-        menu.add("&Agregar Manzana", [this] { agregarManzana(); }, Ct_sector.hasCurrent());
+        menu.add(
+            "&Agregar Manzana", [this] { agregarManzana(); }, Ct_sector.hasCurrent());
         if (!Ct_sector_manzana.hasCurrent())
             return;
         const bool libre = !refuse(Message::Note, {{manzanaEnUso(), manzanaUsada}});
         const bool activa = Ct_sector_manzana["estado"] == "A";
-        menu.add(activa ? "&Inhabilitar Manzana" : "&Habilitar Manzana", [=, this] {
-            if (!refuse(Message::Note, {{manzanaEnUso(), manzanaUsada}}))
-                cambiarEstado(Ct_sector_manzana, activa ? "I" : "A");
-        }, libre);
+        menu.add(
+            activa ? "&Inhabilitar Manzana" : "&Habilitar Manzana",
+            [=, this] {
+                if (!refuse(Message::Note, {{manzanaEnUso(), manzanaUsada}}))
+                    cambiarEstado(Ct_sector_manzana, activa ? "I" : "A");
+            },
+            libre);
     }
 
     void agregarManzana()
@@ -107,7 +114,10 @@ private:
             leerManzanas();
     }
 
-    bool validarLado() { return !refuse(Message::Flash, {{manzanaEnUso(), "Registro en uso no puede ser modificado"}}); }
+    bool validarLado()
+    {
+        return !refuse(Message::Flash, {{manzanaEnUso(), "Registro en uso no puede ser modificado"}});
+    }
 
     void salir()
     {
@@ -131,13 +141,14 @@ private:
                               .onLeaveRow([this] { return grabarManzanas(); })
                               .onRowChange([this] { leerManzanas(); });
 
-    bcgrid& grdManzanas =
-        grid("grdManzanas", Ct_sector_manzana,
-             {Col("Mza", "manzana_catastral").zeroPadded().centred(),
-              Col("Nombre de Manzana Catastral", "descripcion").wide(24).stretch(),
-              Col("Par/ Impar", "lado_manzana").checkBox().editable().onEdit([this](auto) { return validarLado(); }),
-              Col("E", "estado").centred()})
-            .menu([this](Menu& menu) { menuManzanas(menu); });
+    bcgrid& grdManzanas = grid("grdManzanas", Ct_sector_manzana,
+                               {Col("Mza", "manzana_catastral").zeroPadded().centred(),
+                                Col("Nombre de Manzana Catastral", "descripcion").wide(24).stretch(),
+                                Col("Par/ Impar", "lado_manzana").checkBox().editable().onEdit([this](auto) {
+                                    return validarLado();
+                                }),
+                                Col("E", "estado").centred()})
+                              .menu([this](Menu& menu) { menuManzanas(menu); });
 };
 
 } // namespace

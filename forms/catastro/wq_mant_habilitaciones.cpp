@@ -17,11 +17,12 @@ public:
     {
         cargar_cursoradapter(Maestro_Detalle, habilitaciones::tipos());
 
-        Column{cntBusqueda.holding(Form{{Row{txtBuscaTipo, descriptionOf("txtBuscaTipoNombre", txtBuscaTipo)}},
-                                        {Row{txtBuscaNombre, txtBuscaFormal, cmdBuscar, cmdCerrar}}}),
-               cntLista.holding(grdHabilitaciones),
-               cntEntrada.holding(Form{{Row{txtTipo, descriptionOf("txtTipoNombre", txtTipo)}},
-                                       {Row{txtNombre, txtFormal, cmdGrabar, cmdCancelar}}})}
+        Column{
+            cntBusqueda.holding(Form{{Row{txtBuscaTipo, descriptionOf("txtBuscaTipoNombre", txtBuscaTipo)}},
+                                     {Row{txtBuscaNombre, txtBuscaFormal, cmdBuscar, cmdCerrar}}}),
+            cntLista.holding(grdHabilitaciones),
+            cntEntrada.holding(Form{{Row{txtTipo, descriptionOf("txtTipoNombre", txtTipo)}},
+                                    {Row{txtNombre, txtFormal, cmdGrabar, cmdCancelar}}})}
             .attachTo(this);
     }
 
@@ -30,8 +31,9 @@ private:
 
     void buscar()
     {
-        cargar_cursoradapter(C_habilitacion,
-                             habilitaciones::buscar(txtBuscaTipo.value(), txtBuscaNombre.text(), txtBuscaFormal.value()));
+        cargar_cursoradapter(
+            C_habilitacion,
+            habilitaciones::buscar(txtBuscaTipo.value(), txtBuscaNombre.text(), txtBuscaFormal.value()));
     }
 
     void menuLista(Menu& menu)
@@ -39,9 +41,11 @@ private:
         const bool hayFila = C_habilitacion.hasCurrent();
         const bool activa = C_habilitacion["estado"] == "A";
         menu.add("&Agregar Habilitación Urbana", [this] { agregar(); });
-        menu.add("&Modificar Habilitación Urbana", [this] { modificar(); }, hayFila);
-        menu.add(activa ? "&Inhabilitar Habilitación Urbana" : "&Activar Habilitación Urbana",
-                 [=, this] { cambiarEstado(activa ? "I" : "A"); }, hayFila);
+        menu.add(
+            "&Modificar Habilitación Urbana", [this] { modificar(); }, hayFila);
+        menu.add(
+            activa ? "&Inhabilitar Habilitación Urbana" : "&Activar Habilitación Urbana",
+            [=, this] { cambiarEstado(activa ? "I" : "A"); }, hayFila);
     }
 
     void agregar()
@@ -84,7 +88,9 @@ private:
 
     Record entrada() const
     {
-        return {{"tipo_habilitacion", txtTipo.integer()}, {"nombre", txtNombre.text()}, {"es_formal", txtFormal.value()}};
+        return {{"tipo_habilitacion", txtTipo.integer()},
+                {"nombre", txtNombre.text()},
+                {"es_formal", txtFormal.value()}};
     }
 
     bool grabarNueva()
@@ -100,7 +106,8 @@ private:
             if (codigo > ultimoCodigo)
                 throw Refusal("No se puede agregar: ya se usó el último código (9999)");
             cargar_cursoradapter(Habilit_Urbana, habilitaciones::porCodigo({}), Buffering::Table);
-            Habilit_Urbana.append(entrada().with({{"sec_ejec", session.gcsec_ejec}, {"habilitacion", codigo}, {"estado", "A"}}));
+            Habilit_Urbana.append(entrada().with(
+                {{"sec_ejec", session.gcsec_ejec}, {"habilitacion", codigo}, {"estado", "A"}}));
             Habilit_Urbana.commit();
         });
     }
@@ -109,9 +116,12 @@ private:
     {
         const Value codigo = C_habilitacion["habilitacion"];
         if (refuse({{txtTipo.isEmpty(), "Seleccione el Tipo de Habilitación a registrar", txtTipo},
-                    {txtNombre.isEmpty(), {"Ingrese el Nombre de la Habilitación ", Message::Warning, "Aviso del Prograna"}, txtNombre},
+                    {txtNombre.isEmpty(),
+                     {"Ingrese el Nombre de la Habilitación ", Message::Warning, "Aviso del Prograna"},
+                     txtNombre},
                     {txtFormal.isEmpty(), "Ingrese si la Habilitación es Formal o Informal S/N", txtFormal},
-                    {C_habilitacion.current().holds(entrada()), {"No se tiene modificaciones por actualizar", Message::Progress}},
+                    {C_habilitacion.current().holds(entrada()),
+                     {"No se tiene modificaciones por actualizar", Message::Progress}},
                     {habilitaciones::nombreRepetido(connection, txtTipo.value(), txtNombre.text(), codigo),
                      {"Nombre de Habilitación que pretende modificar ya existe.", Message::Information}},
                     {habilitaciones::enUso(connection, codigo),
@@ -140,7 +150,8 @@ private:
     bool actualizar(const Record& cambios)
     {
         return transact([&](db::Transaction&) {
-            cargar_cursoradapter(Habilit_Urbana, habilitaciones::porCodigo(C_habilitacion["habilitacion"]), Buffering::Table);
+            cargar_cursoradapter(Habilit_Urbana, habilitaciones::porCodigo(C_habilitacion["habilitacion"]),
+                                 Buffering::Table);
             if (!Habilit_Urbana.hasCurrent())
                 throw Refusal(grabacionFallida);
             Habilit_Urbana.set(cambios);
@@ -162,7 +173,8 @@ private:
 
     Cursor& Maestro_Detalle = crear_cursoradapter("CMaestro_Detalle", "Maestro_Detalle");
     Cursor& C_habilitacion = crear_cursoradapter("CHabilitacion", "C_habilitacion");
-    Cursor& Habilit_Urbana = crear_cursoradapter("CHabilit_Urbana", "Habilit_Urbana").writtenTo(habilitaciones::tabla);
+    Cursor& Habilit_Urbana =
+        crear_cursoradapter("CHabilit_Urbana", "Habilit_Urbana").writtenTo(habilitaciones::tabla);
 
     Area& cntBusqueda = area("cntBusqueda", "Criterio de Búsqueda").enabledWhen(consultando);
     bctextbox& txtBuscaTipo = campoTipo("txtBuscaTipo");
@@ -172,21 +184,22 @@ private:
     bccommandbutton& cmdCerrar = iconButton("cmdCerrar", "close", "Cerrar", [this] { finish(); }).cancels();
 
     Area& cntLista = area("cntLista", "Habilitación").enabledWhen(consultando);
-    bcgrid& grdHabilitaciones = grid("grdHabilitaciones", C_habilitacion,
-                                     {Col("Código", "habilitacion").digits(4).zeroPadded().centred(),
-                                      Col("Tipo Habilitación", "nombre_habilitacion").wide(22),
-                                      Col("Nombre Habilitación", "nombre").wide(40).stretch(),
-                                      Col("Es\nFormal", "es_formal").chars(1).centred(),
-                                      Col("Estado", "estado").chars(1).centred()})
-                                    .rows(16)
-                                    .menu([this](Menu& menu) { menuLista(menu); });
+    bcgrid& grdHabilitaciones =
+        grid("grdHabilitaciones", C_habilitacion,
+             {Col("Código", "habilitacion").digits(4).zeroPadded().centred(),
+              Col("Tipo Habilitación", "nombre_habilitacion").wide(22),
+              Col("Nombre Habilitación", "nombre").wide(40).stretch(),
+              Col("Es\nFormal", "es_formal").chars(1).centred(), Col("Estado", "estado").chars(1).centred()})
+            .rows(16)
+            .menu([this](Menu& menu) { menuLista(menu); });
 
     Area& cntEntrada = area("cntEntrada", "Datos de la Habilitación").visibleWhen(std::not_fn(consultando));
     bctextbox& txtTipo = campoTipo("txtTipo").onLeave([this] { aplicarTipo(); });
     bctextbox& txtNombre = field("txtNombre", "Nombre de la Habilitación").chars(150).upper();
     bctextbox& txtFormal = campoFormal(*this, "txtFormal", "Es Formal S/N", "S");
     bccommandbutton& cmdGrabar = iconButton("cmdGrabar", "save", "Guardar cambios", [this] { grabar(); });
-    bccommandbutton& cmdCancelar = iconButton("cmdCancelar", "close", "Cerrar", [this] { cerrarEntrada(); }).cancels();
+    bccommandbutton& cmdCancelar =
+        iconButton("cmdCancelar", "close", "Cerrar", [this] { cerrarEntrada(); }).cancels();
 };
 
 } // namespace

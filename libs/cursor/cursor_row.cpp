@@ -42,7 +42,8 @@ Record CursorRow::record() const
 
 bool CursorRow::holds(const Record& values) const
 {
-    return std::ranges::all_of(values, [this](const auto& entry) { return (*this)[entry.name] == entry.value; });
+    return std::ranges::all_of(values,
+                               [this](const auto& entry) { return (*this)[entry.name] == entry.value; });
 }
 
 void CursorRow::set(const QString& name, const Value& value) const

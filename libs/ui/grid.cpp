@@ -9,7 +9,7 @@
 namespace vask {
 namespace {
 
-constexpr int rowHeight = 22;
+constexpr int lineHeight = 22;
 constexpr int widestWanted = 1180;
 constexpr int editableRole = Qt::UserRole;
 
@@ -40,9 +40,11 @@ public:
             painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
         }
         if (checkBox) {
-            option.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {14, 14}, option.rect);
-            option.state.setFlag(QStyle::State_On, option.checkState == Qt::Checked);
-            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &option, painter, option.widget);
+            QStyleOptionButton box;
+            box.rect = QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, {14, 14}, option.rect);
+            box.state = (option.state & QStyle::State_Enabled) |
+                        (option.checkState == Qt::Checked ? QStyle::State_On : QStyle::State_Off);
+            style->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, painter, option.widget);
         }
     }
 };
@@ -57,8 +59,8 @@ void dress(QTableView& view, QAbstractItemModel* model, QWidget* grid)
     view.setAlternatingRowColors(true);
     view.setWordWrap(false);
     view.verticalHeader()->hide();
-    view.verticalHeader()->setMinimumSectionSize(rowHeight);
-    view.verticalHeader()->setDefaultSectionSize(rowHeight);
+    view.verticalHeader()->setMinimumSectionSize(lineHeight);
+    view.verticalHeader()->setDefaultSectionSize(lineHeight);
     view.horizontalHeader()->setMinimumSectionSize(20);
     view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view.horizontalHeader()->setSectionsClickable(false);
@@ -317,7 +319,7 @@ QSize bcgrid::sizeHint() const
     for (const Col& column : m_columns)
         width += widthOf(column);
     const int header = horizontalHeader()->isHidden() ? 0 : horizontalHeader()->sizeHint().height();
-    return {std::min(width, widestWanted), header + m_rowsWanted * rowHeight + 2 * frameWidth()};
+    return {std::min(width, widestWanted), header + m_rowsWanted * lineHeight + 2 * frameWidth()};
 }
 
 } // namespace vask

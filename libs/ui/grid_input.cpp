@@ -123,7 +123,8 @@ bool bcgrid::finishEdit()
         return false;
     }
     dropEdit();
-    return !m_editor->isModified() || storeCell(format.read(m_editor->text()));
+    const bool same = m_editor->text() == format.editable((*m_cursor)[m_columns[m_column].m_column]);
+    return same || storeCell(format.read(m_editor->text()));
 }
 
 bool bcgrid::storeCell(const Value& value)

@@ -14,6 +14,12 @@ void keepLeft(QBoxLayout& line)
     line.addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
 }
 
+/// A group or a panel takes all the room it is given.
+bool isContainer(const QWidget* widget)
+{
+    return widget && widget->layout() && widget->sizePolicy().horizontalPolicy() != QSizePolicy::Fixed;
+}
+
 QBoxLayout* box(QBoxLayout::Direction direction)
 {
     auto* layout = new QBoxLayout(direction);
@@ -72,8 +78,7 @@ QBoxLayout* Item::body() const
 {
     QBoxLayout* line = box(QBoxLayout::LeftToRight);
     addBodyTo(*line);
-    if (m_widget && !(m_widget->sizePolicy().horizontalPolicy() & QSizePolicy::GrowFlag) &&
-        !m_widget->layout())
+    if (m_widget && !isContainer(m_widget))
         keepLeft(*line);
     return line;
 }
@@ -99,7 +104,7 @@ Row::Row(std::initializer_list<Item> items)
             line->addWidget(snug(item.m_caption));
         }
         item.addBodyTo(*line);
-        fills = fills || item.m_stretch || qobject_cast<QGroupBox*>(item.m_widget);
+        fills = fills || item.m_stretch || isContainer(item.m_widget);
     }
     if (!fills)
         keepLeft(*line);

@@ -110,6 +110,7 @@ void bctextbox::showValue()
     const QString text = inside ? shape.editable(value()) : shape.shown(value());
     if (text == QLineEdit::text())
         return;
+    const QSignalBlocker notAnEdit(this);
     QLineEdit::setText(text);
     inside ? selectAll() : setCursorPosition(0);
 }
@@ -166,9 +167,7 @@ void bctextbox::askForHelp()
 
 void bctextbox::typed(const QString& text)
 {
-    // Qt also reports an edit when the validator has touched a text set by the program.
-    if (!isModified() || owner().current() != this)
-        return;
+
     owner().guard([&] {
         owner().session.GLSalir = false;
         const Format shape = format();

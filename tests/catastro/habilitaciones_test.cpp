@@ -8,7 +8,8 @@ class Habilitaciones : public ScreenTest {
 protected:
     Habilitaciones()
     {
-        given(R"(INSERT INTO habilitacion VALUES (100001, 1, 'SAN JOSE', NULL, 1), (100001, 2, 'EL SOL', NULL, 1),
+        given(
+            R"(INSERT INTO habilitacion VALUES (100001, 1, 'SAN JOSE', NULL, 1), (100001, 2, 'EL SOL', NULL, 1),
                                                  (100001, 57, 'SANTA ROSA', NULL, 2);
                  INSERT INTO via VALUES (100001, 1, 1, 'LIMA', NULL, 1, 9);
                  INSERT INTO cuadra_lado VALUES (1, 100001, 1, 1, 'A', 1, 1))");
@@ -18,8 +19,9 @@ protected:
     void menu(const QString& verbo) { chooseFromMenu("grdHabilitaciones", verbo + " Habilitación Urbana"); }
     QStringList guardada(int codigo)
     {
-        return rows("SELECT tipo_habilitacion, nombre, es_formal, estado FROM habilitacion WHERE habilitacion = :c",
-                    {{"c", codigo}});
+        return rows(
+            "SELECT tipo_habilitacion, nombre, es_formal, estado FROM habilitacion WHERE habilitacion = :c",
+            {{"c", codigo}});
     }
 };
 

@@ -6,10 +6,12 @@ namespace {
 
 class Sectores : public ScreenTest {
 protected:
-    /// Sector 1 with blocks 1 (in use), 2 and 5; sector 2 without blocks; and a sector 0, which is never listed.
+    /// Sector 1 with blocks 1 (in use), 2 and 5; sector 2 without blocks; and a sector 0, which is never
+    /// listed.
     void abrirConDatos()
     {
-        given(R"(INSERT INTO sector_catastral VALUES (100001, 0, 'CERO'), (100001, 1, 'UNO'), (100001, 2, 'DOS');
+        given(
+            R"(INSERT INTO sector_catastral VALUES (100001, 0, 'CERO'), (100001, 1, 'UNO'), (100001, 2, 'DOS');
                  INSERT INTO manzana_catastral VALUES (100001, 1, 1, 'M1'), (100001, 1, 2, 'M2'), (100001, 1, 5, 'M5');
                  INSERT INTO habilitacion VALUES (100001, 1, 'CENTRO', NULL, 1);
                  INSERT INTO via VALUES (100001, 1, 1, 'LIMA', NULL, 1, 9);
@@ -18,7 +20,10 @@ protected:
         open(abrir_wq_ct_mant_sectores);
     }
 
-    QStringList lados() { return rows("SELECT lado_manzana FROM manzana_catastral ORDER BY manzana_catastral"); }
+    QStringList lados()
+    {
+        return rows("SELECT lado_manzana FROM manzana_catastral ORDER BY manzana_catastral");
+    }
 };
 
 TEST_F(Sectores, AnEmptyUnitGetsItsFirstSectorAndBlock)
@@ -37,12 +42,14 @@ TEST_F(Sectores, AnEmptyUnitGetsItsFirstSectorAndBlock)
     chooseFromMenu("grdManzanas", "Inhabilitar Manzana");
     chooseFromMenu("grdSectores", "Inhabilitar Sector");
     chooseFromMenu("grdSectores", "Habilitar Sector");
-    EXPECT_THAT(rows("SELECT s.estado, m.estado FROM sector_catastral s, manzana_catastral m"), ElementsAre("A|I"));
+    EXPECT_THAT(rows("SELECT s.estado, m.estado FROM sector_catastral s, manzana_catastral m"),
+                ElementsAre("A|I"));
 }
 
 TEST_F(Sectores, TheNextCodeFollowsWhatOthersAddedAndStopsAt99)
 {
     abrirConDatos();
+    clickCell("grdManzanas", 1);
     given("INSERT INTO manzana_catastral VALUES (100001, 1, 98, 'DE OTRO')");
     chooseFromMenu("grdManzanas", "Agregar Manzana");
     EXPECT_EQ(gridRows("grdManzanas").value(currentRow("grdManzanas")), "99|MANZANA 99|[ ]|A");

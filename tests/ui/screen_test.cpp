@@ -20,11 +20,13 @@ public:
         lineas.first();
         pgrabarcambios = true;
         hotKey(Qt::Key_F7, [this] { MGrabarCambios(); });
-        Column{paginas
-                   .add("pUno", "&Uno",
-                        Column{Group{"Datos", Form{{codigo, fecha}, {importe, banco}, {activo, tipo}, {nombre}}}, grilla})
-                   .add("pDos", "&Dos", Column{notas, Stretch{}}),
-               cntBotones}
+        Column{
+            paginas
+                .add("pUno", "&Uno",
+                     Column{Group{"Datos", Form{{codigo, fecha}, {importe, banco}, {activo, tipo}, {nombre}}},
+                            grilla})
+                .add("pDos", "&Dos", Column{notas, Stretch{}}),
+            cntBotones}
             .attachTo(this);
     }
 
@@ -37,20 +39,24 @@ private:
         finish(values.join('|') + '|' + lineas.sum("importe").toString());
     }
 
-    Cursor& ficha = localCursor("ficha", "codigo N(3), fecha D, importe N(9,2), banco N(1), activo C(1), nombre C(40)");
+    Cursor& ficha =
+        localCursor("ficha", "codigo N(3), fecha D, importe N(9,2), banco N(1), activo C(1), nombre C(40)");
     Cursor& bancos = localCursor("bancos", "banco N(1), nombre C(20)");
     Cursor& lineas = localCursor("lineas", "n N(2), banco N(1), importe N(9,2)");
 
     Pages& paginas = pages("paginas");
-    bctextbox& codigo = field("codigo", "Código", {ficha, "codigo"}).zeroPadded().blankWhenZero().onLeave([this] {
-        return !refuse({{codigo.integer() == 13, "trece"}});
-    });
+    bctextbox& codigo =
+        field("codigo", "Código", {ficha, "codigo"}).zeroPadded().blankWhenZero().onLeave([this] {
+            return !refuse({{codigo.integer() == 13, "trece"}});
+        });
     bctextbox& fecha = field("fecha", "Fecha", {ficha, "fecha"});
     bctextbox& importe = field("importe", "Importe", {ficha, "importe"});
     bccombobox& banco = choice("banco", "Banco", {ficha, "banco"}).from(bancos, "nombre", "banco");
     bccheckbox& activo = check("activo", "Activo", {ficha, "activo"}).texts("Si", "No");
     bcoptiongroup& tipo = options("tipo", "Tipo", {"Local", "Foráneo"});
-    bctextbox& nombre = field("nombre", "Nombre", {ficha, "nombre"}).upper().enabledWhen([this] { return tipo.value() == 2; });
+    bctextbox& nombre = field("nombre", "Nombre", {ficha, "nombre"}).upper().enabledWhen([this] {
+        return tipo.value() == 2;
+    });
     bceditbox& notas = memo("notas", "Notas").upper();
     bcgrid& grilla =
         grid("grilla", lineas,
@@ -156,7 +162,8 @@ TEST_F(Screens, AFailedFillStillOpensButAFailedPreparationDoesNot)
         act([=, this] { runModal<Reader>(session, prepare); });
     };
     openWith([](Reader& r) { r.connection.query("SELECT nada WHERE :clave = ''", {{"clave", "secreto"}}); });
-    EXPECT_THAT(said(), ElementsAre(AllOf(Has(" Sentencia : SELECT nada WHERE :clave"), Not(Has("secreto"))), "ERROR"));
+    EXPECT_THAT(said(), ElementsAre(AllOf(Has(" Sentencia : SELECT nada WHERE :clave"), Not(Has("secreto"))),
+                                    "ERROR"));
     openWith([](Reader&) { throw Refusal("No se puede abrir"); });
     EXPECT_THAT(said(), ElementsAre("No se puede abrir"));
     EXPECT_EQ(front(), "");
@@ -165,8 +172,9 @@ TEST_F(Screens, AFailedFillStillOpensButAFailedPreparationDoesNot)
         r.cargar_cursoradapter("CNada", {"SELECT 1"});
         r.mcargarcursor(r.mcrearcursor("CPersona"), {"SELECT nada"});
     });
-    EXPECT_THAT(said(), ElementsAre("Cursor CNada no fue creado.....", "Carga del cursor CA_CPersona con ERROR.....",
-                                    Has("exist\n            ")));
+    EXPECT_THAT(said(),
+                ElementsAre("Cursor CNada no fue creado.....", "Carga del cursor CA_CPersona con ERROR.....",
+                            Has("exist\n            ")));
     EXPECT_EQ(front(), "reader");
 }
 
@@ -192,17 +200,24 @@ protected:
         lista.setFilter([](const CursorRow& row) { return row["codigo"] != "07"; });
     }
 
-    const QString consulta = R"(SELECT * FROM (VALUES ('01', 'JIRÓN LIMA'), ('02', 'Jiron Ica'), ('03', 'Jirón Puno'),
+    const QString consulta =
+        R"(SELECT * FROM (VALUES ('01', 'JIRÓN LIMA'), ('02', 'Jiron Ica'), ('03', 'Jirón Puno'),
         ('04', 'AV LIMA'), ('05', 'AV GRAU'), ('10', '1 DE MAYO'), ('07', 'AV OCULTA')) AS t (codigo, nombre))";
     Cursor lista{"lista"};
 };
 
 TEST_F(PickLists, SearchByOneOrTwoTexts)
 {
-    const std::pair<QString, QString> cases[] = {
-        {"jirón\n\n", "02 01"},         {"av\nno" "lima\n", "05"},   {"av\ny\nlima\n", "04"},
-        {"grau\no\nlima\n", "05 04 01"}, {"av\ny\n$\n", ""},          {"lima$grande\n\n", "04 01"},
-        {"01\n\n", "10 01"},             {"$\n\n", "01 02 03 04 05 10"}};
+    const std::pair<QString, QString> cases[] = {{"jirón\n\n", "02 01"},
+                                                 {"av\nno"
+                                                  "lima\n",
+                                                  "05"},
+                                                 {"av\ny\nlima\n", "04"},
+                                                 {"grau\no\nlima\n", "05 04 01"},
+                                                 {"av\ny\n$\n", ""},
+                                                 {"lima$grande\n\n", "04 01"},
+                                                 {"01\n\n", "10 01"},
+                                                 {"$\n\n", "01 02 03 04 05 10"}};
     for (const auto& [keys, found] : cases) {
         open(ayuda, PickList{"Vías", lista, "codigo", "nombre", {}, true});
         click("cmdBuscar");
@@ -219,7 +234,8 @@ TEST_F(PickLists, SearchByOneOrTwoTexts)
 
 TEST_F(PickLists, CancellingLeavesTheCursorOnTheHighlightedRowWithItsOwnFilter)
 {
-    open(ayuda, PickList{"Vías", lista, "codigo", "nombre", [](const CursorRow& row) { return row["codigo"] > "03"; }});
+    open(ayuda, PickList{"Vías", lista, "codigo", "nombre",
+                         [](const CursorRow& row) { return row["codigo"] > "03"; }});
     EXPECT_EQ(gridRows("lstDev").size(), 4);
     press(Qt::Key_Down);
     EXPECT_EQ(text("edtDescripcion"), "AV GRAU");
