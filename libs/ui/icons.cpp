@@ -18,7 +18,7 @@ const Picture pictures[] = {
     {"calculate", "accessories-calculator", QStyle::SP_ComputerIcon},
     {"calendar", "view-calendar", QStyle::SP_FileDialogListView},
     {"cancel", "dialog-cancel", QStyle::SP_DialogCancelButton},
-    {"close exit", "system-log-out", QStyle::SP_DialogCloseButton},
+    {"close exit", "window-close", QStyle::SP_DialogCloseButton},
     {"copy", "edit-copy", QStyle::SP_FileLinkIcon},
     {"cut", "edit-cut", QStyle::SP_DialogDiscardButton},
     {"delete", "edit-delete", QStyle::SP_TrashIcon},

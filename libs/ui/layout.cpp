@@ -11,7 +11,7 @@ constexpr int gapBeforeCaption = 10;
 /// Fills the line only when nothing else in it wants to grow.
 void keepLeft(QBoxLayout& line)
 {
-    line.addSpacerItem(new QSpacerItem(0, 0, QSizePolicy::Preferred, QSizePolicy::Minimum));
+    line.setAlignment(Qt::AlignLeft);
 }
 
 /// A group or a panel takes all the room it is given.
@@ -28,7 +28,7 @@ QBoxLayout* box(QBoxLayout::Direction direction)
     return layout;
 }
 
-/// A label would share the spare room with the spacer, and drift away from its box.
+/// A label would take a share of the spare room, and drift away from its box.
 QWidget* snug(QWidget* widget)
 {
     if (auto* label = qobject_cast<QLabel*>(widget); label && !label->wordWrap())
@@ -142,8 +142,9 @@ Form::Form(std::initializer_list<std::initializer_list<Item>> lines)
                 grid->setColumnMinimumWidth(column - 1, gapBeforeCaption - gap);
             if (item.m_caption)
                 grid->addWidget(snug(item.m_caption), row, column);
-            grid->addLayout(item.body(), row, column + 1, 1,
-                            &item == line.end() - 1 ? columns - column - 1 : 1);
+            QBoxLayout* body = item.body();
+            const int span = &item == line.end() - 1 ? columns - column - 1 : 1;
+            grid->addLayout(body, row, column + 1, 1, span, body->alignment());
             column += 3;
         }
         ++row;
@@ -177,8 +178,7 @@ void TitledBox::hold(const Item& content)
         layout()->setContentsMargins(6, 5, 6, 5);
     }
     // Beside a taller neighbour, the lines keep together at the top.
-    static_cast<QBoxLayout*>(layout())->addSpacerItem(
-        new QSpacerItem(0, 0, QSizePolicy::Minimum, QSizePolicy::Preferred));
+    layout()->setAlignment(Qt::AlignTop);
 }
 
 void TitledBox::paintEvent(QPaintEvent*)
