@@ -35,3 +35,16 @@ $$;
 
 CREATE OR REPLACE TRIGGER crear_predio_anual AFTER INSERT ON predio_resumen
     FOR EACH ROW EXECUTE FUNCTION crear_predio_anual();
+
+-- The titular or the spouse of a declaration, as the printed forms identify them.
+DROP VIEW IF EXISTS declarante_vw CASCADE;
+CREATE VIEW declarante_vw AS
+SELECT l.*, p.tipo_doc, p.num_doc, p.apellido_paterno, p.apellido_materno, p.nombre,
+       concat(rtrim(p.apellido_paterno), ' ', rtrim(p.apellido_materno)) AS apellidos,
+       p.es_inafecto, p.es_exonerado, p.base_legal, p.resolucion, p.resolucion_fecha, p.fecha_inicio,
+       p.expediente_administrativo, p.expediente_fecha, p.remuneracion_pensionista,
+       (SELECT descripcion FROM codigo_general_det
+         WHERE codigo = 'REGIMEN_PENSIONARIO' AND starts_with(codigo_det, nullif(rtrim(p.base_legal), ''))
+         ORDER BY codigo_det LIMIT 1) AS descripcion_base_legal
+  FROM predio_expediente_propietario l
+  JOIN persona_municipio_vw p ON (p.persona_municipio_id, p.sec_ejec) = (l.propietario_id, l.sec_ejec);

@@ -14,10 +14,7 @@ Value Scope::operator[](const QString& column) const
     throwUnknown("el campo", column);
 }
 
-Source::Source(const char* column)
-    : m_read([name = QString(column)](const Scope& scope) { return scope[name]; })
-{
-}
+Source::Source(const QString& column) : m_read([column](const Scope& scope) { return scope[column]; }) {}
 
 QString Source::written(const Value& value) const
 {
@@ -108,6 +105,11 @@ Source named(const Source& source, Record names)
         const Value* name = names.find(value.trimmed());
         return (name ? *name : value).text();
     });
+}
+
+Source unlessZero(const Source& source)
+{
+    return [source](const Scope& scope) { return source.value(scope).orNull(); };
 }
 
 Source sum(Rows rows, Source source)

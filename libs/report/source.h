@@ -31,7 +31,8 @@ public:
     using Format = std::function<QString(const Value&)>;
 
     Source() = default;
-    Source(const char* column);
+    Source(const char* column) : Source(QString(column)) {}
+    explicit Source(const QString& column);
     template <std::invocable<const Scope&> Function>
     Source(Function function) : m_read(std::move(function))
     {
@@ -94,6 +95,8 @@ Source joined(std::vector<Source> parts, const QString& separator = " ");
 Source prefixed(const QString& prefix, const Source& source);
 /// The name that stands for a stored code; the code itself when there is none.
 Source named(const Source& source, Record names);
+/// Blank in place of 0.
+Source unlessZero(const Source& source);
 Source sum(Rows rows, Source source);
 Source count(Rows rows);
 

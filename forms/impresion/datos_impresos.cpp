@@ -1,0 +1,92 @@
+#include "impresion/datos_impresos.h"
+
+namespace vask::impresion {
+namespace {
+
+/// Enough to make the cost of a statement vanish, and few enough for the progress to move.
+constexpr size_t expedientesPorLote = 250;
+
+} // namespace
+
+DatosImpresos::DatosImpresos(DataSession& cursors, std::vector<CursorImpreso> definicion)
+    : m_cursors(cursors), m_definicion(std::move(definicion))
+{
+    for (const CursorImpreso& cursor : m_definicion)
+        m_cursors.create(cursor.nombre);
+}
+
+void DatosImpresos::vaciar()
+{
+    for (const CursorImpreso& cursor : m_definicion)
+        m_cursors[cursor.nombre].clear();
+}
+
+void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vector<Value>& expedientes,
+                           const std::function<void(bool)>& leida)
+{
+    vaciar();
+    const CursorImpreso& maestro = m_definicion.front();
+    const auto hijos = m_definicion | std::views::drop(1);
+    const auto leer = [&](const CursorImpreso& cursor, const std::vector<Value>& ids) {
+        const db::Result filas = connection.query(cursor.sql, {{"ids", db::arrayOf(ids)}, {"ano", ano}});
+        agregar(cursor, filas);
+        return filas;
+    };
+
+    for (size_t desde = 0; desde < expedientes.size(); desde += expedientesPorLote) {
+        const size_t hasta = std::min(desde + expedientesPorLote, expedientes.size());
+        const std::vector lote(expedientes.begin() + desde, expedientes.begin() + hasta);
+        const db::Result filas = leer(maestro, lote);
+        const int columna = m_cursors[maestro.nombre].column("predio_expediente_id");
+        std::vector<Value> conTitular;
+        for (int fila = 0; fila < filas.size(); ++fila)
+            conTitular.push_back(filas.value(fila, columna));
+        for (const CursorImpreso& hijo : hijos)
+            leer(hijo, conTitular);
+        for (const Value& expediente : lote)
+            leida(std::ranges::binary_search(conTitular, expediente));
+    }
+
+    m_cursors[maestro.nombre].first();
+    for (const CursorImpreso& hijo : hijos)
+        m_cursors[hijo.nombre].relateTo(m_cursors[hijo.padre], hijo.enlace);
+}
+
+void DatosImpresos::agregar(const CursorImpreso& destino, db::Result filas)
+{
+    Cursor& cursor = m_cursors[destino.nombre];
+    // Its children would follow each new row, and index themselves again after every batch.
+    const QSignalBlocker sinRelaciones(cursor);
+    if (cursor.isEmpty())
+        cursor.assign(std::move(filas));
+    else
+        cursor.appendFrom(filas);
+}
+
+db::Query consultaDeEjecutora()
+{
+    return {"SELECT * FROM entidad_estado WHERE sec_ejec = :sec_ejec"};
+}
+
+db::Query consultaDeDescripciones()
+{
+    return {R"(
+        SELECT lista, CASE WHEN length(codigo) = 1 THEN '0' || codigo ELSE codigo END AS codigo, descripcion
+          FROM (SELECT lower(codigo), codigo_det, descripcion FROM codigo_general_det
+                UNION ALL SELECT 'motivo_declaracion', motivo_declaracion::text, descripcion FROM motivo_declaracion
+                UNION ALL SELECT 'condicion_propietario', condicion_propietario::text, descripcion
+                            FROM condicion_propietario
+                UNION ALL SELECT 'tipo_predio', tipo_predio::text, descripcion FROM tipo_predio
+                UNION ALL SELECT 'estado_construccion', estado_construccion::text, descripcion
+                            FROM estado_construccion
+                UNION ALL SELECT 'clasificacion_predio', clasificacion_predio::text, descripcion
+                            FROM clasificacion_predio
+                UNION ALL SELECT 'material_predominante', material_predominante::text, descripcion
+                            FROM material_predominante
+                UNION ALL SELECT 'estado_conservacion', estado_conservacion::text, descripcion
+                            FROM estado_conservacion
+                UNION ALL SELECT 'tipo_habilitacion', tipo_habilitacion::text, descripcion FROM tipo_habilitacion
+               ) AS nombres (lista, codigo, descripcion))"};
+}
+
+} // namespace vask::impresion

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "cursor/data_session.h"
+
+namespace vask::impresion {
+
+/// A cursor of a mass report, and the statement that reads its rows for the declarations `:ids` in `:ano`.
+struct CursorImpreso {
+    QString nombre;
+    QString sql;
+    /// Empty for the master cursor, which comes first and has a row for each declaration with a titular.
+    QString padre;
+    QStringList enlace = {"predio_expediente_id"};
+};
+
+std::vector<CursorImpreso> cursoresDeDeclaracion();
+std::vector<CursorImpreso> cursoresDeHojaResumen();
+
+/// The cursors of one mass report, kept in a screen's data session.
+class DatosImpresos {
+public:
+    DatosImpresos(DataSession& cursors, std::vector<CursorImpreso> definicion);
+
+    /// Reads the declarations, given in ascending order, many at a time. `leida` is told of each one, and
+    /// whether it will be printed.
+    void llenar(db::Connection& connection, int ano, const std::vector<Value>& expedientes,
+                const std::function<void(bool tieneTitular)>& leida);
+    void vaciar();
+
+private:
+    void agregar(const CursorImpreso& destino, db::Result filas);
+
+    DataSession& m_cursors;
+    std::vector<CursorImpreso> m_definicion;
+};
+
+/// The unit's row, for the letterhead.
+db::Query consultaDeEjecutora();
+/// The names of the codes that the layouts print: lista, codigo, descripcion.
+db::Query consultaDeDescripciones();
+
+} // namespace vask::impresion

@@ -1,0 +1,45 @@
+#include "reports/autoavaluo.h"
+
+#include "base/text.h"
+
+namespace vask::reports {
+
+Source nombreEn(const QString& lista, const Source& codigo)
+{
+    return [lista, codigo](const Scope& scope) {
+        const Record clave{{"lista", lista}, {"codigo", zeroPad(codigo.text(scope), 2)}};
+        return scope.cursors["CurDescripciones"].find(clave)["descripcion"];
+    };
+}
+
+Source descrito(const QString& lista, const Source& codigo)
+{
+    return [codigo, ambos = joined({code(codigo, 2), nombreEn(lista, codigo)})](const Scope& scope) {
+        return codigo.value(scope) == 0 ? QString() : ambos.text(scope);
+    };
+}
+
+std::vector<Section::Box> persona(const QString& papel, const Source& tipoDoc, const Source& numDoc,
+                                  const Source& apellidos, const Source& nombres)
+{
+    return {{"Documento del " + papel, 3, joined({nombreEn("doc_id_persona", tipoDoc), numDoc})},
+            {"Apellidos o razón social", 5, apellidos},
+            {"Nombres", 4, nombres}};
+}
+
+Membrete membreteDeDeclaracion(const QString& nombre, const QString& hoja)
+{
+    return {.nombre = nombre,
+            .titulo = "Declaración Jurada de Autoavalúo",
+            .unidad = "CurEjecutora.nombre",
+            .subtitulo = prefixed("Impuesto Predial - " + hoja + " - Nº ", "numero_declaracion"),
+            .ano = "ano_eje"};
+}
+
+Signatures firmasDeDeclaracion()
+{
+    return {{"Firma del contribuyente o representante legal", "Sello y firma de recepción"},
+            "Declaro bajo juramento que los datos consignados en esta declaración son verdaderos."};
+}
+
+} // namespace vask::reports
