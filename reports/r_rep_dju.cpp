@@ -9,7 +9,8 @@ Value motivoEspecificado(const Scope& scope)
 {
     const int motivo = scope["motivo_declaracion"].toInt();
     const bool transfiere = motivo == 1 || motivo == 2 || motivo == 4;
-    return descrito(transfiere ? "motivo_especificado" : "mod_caracteristicas", "motivo_especificado").value(scope);
+    return descrito(transfiere ? "motivo_especificado" : "mod_caracteristicas", "motivo_especificado")
+        .value(scope);
 }
 
 } // namespace
@@ -45,7 +46,8 @@ Layout R_REP_DJU()
                  {{{"Tipo de predio", 5, descrito("tipo_predio", "tipo_predio")},
                    {"Estado de la construcción", 4, descrito("estado_construccion", "estado_predio")},
                    {"Área del terreno (m²)", 3, amount("area_terreno", 3)}},
-                  {{"Grupo y subgrupo de uso", 5, joined({joined({"grupo", "sub_grupo"}, "."), "sub_grupo_nombre"})},
+                  {{"Grupo y subgrupo de uso", 5,
+                    joined({joined({"grupo", "sub_grupo"}, "."), "sub_grupo_nombre"})},
                    {"Uso", 7, joined({"uso_predio", "uso_predio_nombre"})}}}},
          Section{"Inafectación y beneficio de pensionista",
                  {{{"Inafecto", 2, siNo("es_inafecto")},

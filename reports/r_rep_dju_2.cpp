@@ -6,13 +6,16 @@ namespace vask::reports {
 Layout R_REP_DJU_2()
 {
     const Rows lineas = related("SQLPredio_Caracteristica");
-    const Source sinValorizar = [](const Scope& scope) { return scope["SQLPredio_Resumen.estado_proceso"] != "A"; };
+    const Source sinValorizar = [](const Scope& scope) {
+        return scope["SQLPredio_Resumen.estado_proceso"] != "A";
+    };
     return documento(
         membreteDeDeclaracion("R_REP_DJU_2", "Determinación del autoavalúo"), "SQLCursor",
         {Section{"Contribuyente y predio",
                  {persona("titular", "tipo_documento", "codigo_documento", "apellidos", "nombres"),
                   {{"Código del predio", 3, "cod_predio"},
-                   {"Dirección", 5, joined({"tipo_via", "nombre_via", "num_direccion", prefixed("LOTE ", "lote")})},
+                   {"Dirección", 5,
+                    joined({"tipo_via", "nombre_via", "num_direccion", prefixed("LOTE ", "lote")})},
                    {"Clasificación", 4,
                     descrito("clasificacion_predio", "SQLPredio_Caracteristica.clasificacion_predio")}}}},
          Table{.title = "Características de la construcción",
@@ -31,19 +34,21 @@ Layout R_REP_DJU_2()
                            {"Instal. eléctricas", 9, Source("categoria_electrica").centred()}},
                .whenEmpty = "Terreno sin construir"},
          When{count(lineas),
-              {Table{.title = "Valorización de la construcción (S/)",
-                     .rows = lineas,
-                     .columns = {{"Nº", 4, "secuencia"},
-                                 {"Piso", 5, "piso_predio"},
-                                 {"Antigüedad (años)", 10, amount("SQLCarac_Valor.antiguedad_construccion", 0)},
-                                 {"Valor unitario por m²", 11, amount("SQLCarac_Valor.valor_unitario")},
-                                 {"Incremento", 10, amount("SQLCarac_Valor.valor_unitario_sobretasa")},
-                                 {"Deprec. %", 9, amount("SQLCarac_Valor.porcentaje_depreciacion")},
-                                 {"Monto depreciado", 11, amount("SQLCarac_Valor.monto_depreciado")},
-                                 {"Valor unitario depreciado", 12, amount("SQLCarac_Valor.valor_unitario_depreciado")},
-                                 {"Área construida (m²)", 14, amount("area_construida", 3), totalled},
-                                 {"Valor del área construida", 14, amount("SQLCarac_Valor.valor_area_construida"),
-                                  totalled}}}}},
+              {Table{
+                  .title = "Valorización de la construcción (S/)",
+                  .rows = lineas,
+                  .columns = {{"Nº", 4, "secuencia"},
+                              {"Piso", 5, "piso_predio"},
+                              {"Antigüedad (años)", 10, amount("SQLCarac_Valor.antiguedad_construccion", 0)},
+                              {"Valor unitario por m²", 11, amount("SQLCarac_Valor.valor_unitario")},
+                              {"Incremento", 10, amount("SQLCarac_Valor.valor_unitario_sobretasa")},
+                              {"Deprec. %", 9, amount("SQLCarac_Valor.porcentaje_depreciacion")},
+                              {"Monto depreciado", 11, amount("SQLCarac_Valor.monto_depreciado")},
+                              {"Valor unitario depreciado", 12,
+                               amount("SQLCarac_Valor.valor_unitario_depreciado")},
+                              {"Área construida (m²)", 14, amount("area_construida", 3), totalled},
+                              {"Valor del área construida", 14,
+                               amount("SQLCarac_Valor.valor_area_construida"), totalled}}}}},
          Section{"Valorización del terreno",
                  {{{"Área del terreno (m²)", 1, amount("area_terreno", 3)},
                    {"Arancel por m² (S/)", 1, amount("SQLPredio_Resumen.arancel")},
@@ -53,7 +58,8 @@ Layout R_REP_DJU_2()
                  {"Valor de otras instalaciones", amount("SQLPredio_Resumen.valor_otras_instalaciones")},
                  {"Valor de áreas comunes", amount("SQLPredio_Resumen.valor_total_comun")},
                  {"AUTOAVALÚO S/", amount("SQLPredio_Resumen.autoavaluo")}}},
-         When{sinValorizar, {Paragraph{literal("El autoavalúo de esta declaración está pendiente de cálculo.")}}},
+         When{sinValorizar,
+              {Paragraph{literal("El autoavalúo de esta declaración está pendiente de cálculo.")}}},
          firmasDeDeclaracion()});
 }
 

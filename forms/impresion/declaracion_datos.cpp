@@ -93,11 +93,12 @@ const char* const resumenes = R"(
 
 std::vector<CursorImpreso> cursoresDeDeclaracion()
 {
-    return {{"SQLCursor", declaraciones},
-            {"SQLPredio_Transferencia", transferentes, "SQLCursor"},
-            {"SQLPredio_Caracteristica", construcciones, "SQLCursor"},
-            {"SQLCarac_Valor", valorizaciones, "SQLPredio_Caracteristica", {"predio_expediente_id", "secuencia"}},
-            {"SQLPredio_Resumen", resumenes, "SQLCursor"}};
+    return {
+        {"SQLCursor", declaraciones},
+        {"SQLPredio_Transferencia", transferentes, "SQLCursor"},
+        {"SQLPredio_Caracteristica", construcciones, "SQLCursor"},
+        {"SQLCarac_Valor", valorizaciones, "SQLPredio_Caracteristica", {"predio_expediente_id", "secuencia"}},
+        {"SQLPredio_Resumen", resumenes, "SQLCursor"}};
 }
 
 } // namespace vask::impresion

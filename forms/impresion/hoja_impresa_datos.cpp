@@ -48,8 +48,8 @@ const char* const representantes = R"(
      WHERE e.sec_ejec = :sec_ejec AND e.predio_expediente_id = ANY(:ids)
      ORDER BY e.predio_expediente_id)";
 
-/// The rows of a statement about `titular.propietario_id`, read once for each titular and repeated under each of the
-/// titular's declarations.
+/// The rows of a statement about `titular.propietario_id`, read once for each titular and repeated under each
+/// of the titular's declarations.
 QString porTitular(const QString& sql, const QString& orden = "1")
 {
     return QString(R"(

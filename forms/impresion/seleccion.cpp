@@ -31,22 +31,34 @@ const std::vector<Criterio>& criterios()
     static const std::vector<Criterio> lista{
         {"Tipo de Habilitación  Urbana ", "cbTipoHabilitacion", "cuTipoHabUrb", "Tipo_Habilitacion",
          "tipo_habilitacion_nombre", 45},
-        {"Habilitación Urbana ", "cbHabilitacionUrbana", "cuHabUrbana", "Habilitacion", "habilitacion_nombre"},
+        {"Habilitación Urbana ", "cbHabilitacionUrbana", "cuHabUrbana", "Habilitacion",
+         "habilitacion_nombre"},
         {"Tipo de Vía ", "cbTipoVia", "cuTipoVia", "Tipo_Via", "tipo_via_nombre"},
         {"Vía ", "cbVia", "cuVia", "Via", "via_nombre"},
-        {.etiqueta = "Manzana Urbana ", .control = "cbManzana_Urbana", .cursor = "cuMznaUrb",
-         .columna = "Manzana_Urbana", .todasAlInicio = true, .enFiltro = "RTRIM(Manzana_Urbana)"},
+        {.etiqueta = "Manzana Urbana ",
+         .control = "cbManzana_Urbana",
+         .cursor = "cuMznaUrb",
+         .columna = "Manzana_Urbana",
+         .todasAlInicio = true,
+         .enFiltro = "RTRIM(Manzana_Urbana)"},
         {"Cuadra ", "cbCuadra", "cuCuadra", "Cuadra"},
         {"Lado ", "cbLado", "cuLado", "Lado", "lado_descripcion"},
         {"Sector Catastral ", "cbCodSector", "cuSector", "Sector_Catastral", "descripcion_sector_catastral"},
-        {"Manzana Catastral ", "cbCodManzana", "cuManzana", "Manzana_Catastral", "descripcion_manzana_catastral"},
+        {"Manzana Catastral ", "cbCodManzana", "cuManzana", "Manzana_Catastral",
+         "descripcion_manzana_catastral"},
         {"Número Municipal ", "cbNumDireccion", "cuNumDireccion", "Numero_Direccion"},
         {"Nº de Vía Alterna ", "cbNumAlterno", "cuNumAlterno", "Numero_Alterno"},
-        {.etiqueta = "Block, Edificio  ", .control = "cbBlock", .cursor = "cuBlock", .columna = "Block",
+        {.etiqueta = "Block, Edificio  ",
+         .control = "cbBlock",
+         .cursor = "cuBlock",
+         .columna = "Block",
          .todasAlInicio = true},
         {"Nº Dpto ", "cbNumDpto", "cuDpto", "Numero_Departamento"},
         {"Número Interior ", "cbInterior", "cuInterior", "Interior"},
-        {.etiqueta = "Lote Urbano  ", .control = "cbLote", .cursor = "cuLote", .columna = "Lote",
+        {.etiqueta = "Lote Urbano  ",
+         .control = "cbLote",
+         .cursor = "cuLote",
+         .columna = "Lote",
          .todasAlInicio = true},
         {.etiqueta = "Km ", .control = "cbKm", .cursor = "cuKm", .columna = "Km", .enFiltro = "RTRIM(Km)"},
     };
@@ -64,7 +76,8 @@ Seleccion::Seleccion(const Cursor& candidatos)
         for (const CursorRow& fila : filas) {
             const QString codigo = trimmedRight(fila.at(deCodigo).text());
             const QString nombre =
-                deNombre < 0 ? codigo : codigo + " - " + fila.at(deNombre).text().left(criterio.largoDeNombre);
+                deNombre < 0 ? codigo
+                             : codigo + " - " + fila.at(deNombre).text().left(criterio.largoDeNombre);
             auto entrada = entradaDeNombre.find(nombre);
             if (entrada == entradaDeNombre.end()) {
                 entrada = entradaDeNombre.insert(nombre, std::ssize(lista.entradas));

@@ -68,7 +68,7 @@ struct Above : Item {
 
 /// A frame with a title around a column of items.
 struct Group : Item {
-    Group(const QString& title, const auto&... items) : Group(Column{items...}, title) {}
+    Group(const QString& title, auto&&... items) : Group(Column{items...}, title) {}
 
 private:
     Group(const Column& content, const QString& title);

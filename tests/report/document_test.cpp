@@ -1,8 +1,8 @@
 #include "report/document.h"
 
 #include "reports/estilo.h"
+#include "support/clerk.h"
 #include "support/pdf.h"
-#include "support/printers.h"
 
 #include <QPrinterInfo>
 #include <gmock/gmock.h>
@@ -13,11 +13,6 @@ namespace vask::test {
 namespace {
 
 using namespace reports;
-
-struct QuietMessenger : Messenger {
-    Answer show(const Message&) override { return Answer::Ok; }
-    void clearNote() override {}
-};
 
 class DocumentTest : public testing::Test {
 protected:
@@ -70,7 +65,7 @@ protected:
     QTemporaryDir home;
     PdfPrinter printer{home.path()};
     db::Connection unused{{}};
-    QuietMessenger messenger;
+    RecordingMessenger messenger;
     Session session{unused, messenger, home.path()};
     DataSession cursors;
     Cursor& duenos = cursors.create("Duenos", "dueno N(4), nombre C(150)");
@@ -89,13 +84,13 @@ TEST_F(DocumentTest, ALongTableRunsOnUnderItsHeadsAndLosesNoRow)
     ASSERT_EQ(job.pages.size(), 3);
     for (int n = 1; n <= 70; ++n)
         EXPECT_EQ(job.text().count(QString::asprintf("c%03d ", n)), 1) << n;
-    EXPECT_THAT(job.pages[0], HasText("Código Nombre 0001 PEÑA"));
-    EXPECT_THAT(job.pages[0], HasText("c001 1.01 c002 fraccionada 2.01 c003 3.01"));
-    EXPECT_THAT(job.pages[0], HasText("c025 25.01 Subtotal 325.25 Grupo 2 c026"));
-    EXPECT_THAT(job.pages[1], HasText("ESTADO PEÑA CUOTAS Cuota Nota Importe Grupo 2 c0"));
-    EXPECT_THAT(job.pages[1], HasText("Subtotal 1,210.20 Total 2,485.70 A pagar 2,485.70"));
-    EXPECT_THAT(job.pages[2], HasText("0002 ROJAS CUOTAS Cuota Nota Importe Sin registros A pagar 0.00"));
-    EXPECT_THAT(job.pages[2], HasText("Emitido el 15/06/2026 10:30 ESTADO Página 3"));
+    EXPECT_THAT(job.pages[0], Has("Código Nombre 0001 PEÑA"));
+    EXPECT_THAT(job.pages[0], Has("c001 1.01 c002 fraccionada 2.01 c003 3.01"));
+    EXPECT_THAT(job.pages[0], Has("c025 25.01 Subtotal 325.25 Grupo 2 c026"));
+    EXPECT_THAT(job.pages[1], Has("ESTADO PEÑA CUOTAS Cuota Nota Importe Grupo 2 c0"));
+    EXPECT_THAT(job.pages[1], Has("Subtotal 1,210.20 Total 2,485.70 A pagar 2,485.70"));
+    EXPECT_THAT(job.pages[2], Has("0002 ROJAS CUOTAS Cuota Nota Importe Sin registros A pagar 0.00"));
+    EXPECT_THAT(job.pages[2], Has("Emitido el 15/06/2026 10:30 ESTADO Página 3"));
 }
 
 TEST_F(DocumentTest, LongTextsWrapAndWideAmountsStayWhole)
@@ -120,8 +115,8 @@ TEST_F(DocumentTest, ChainedLayoutsNumberTheirPagesOnAndLeaveTheCursorsWhereThey
 
     const Printout job = print({statement("uno"), statement("dos")});
 
-    EXPECT_THAT(job.pages, testing::ElementsAre(HasText("UNO Página 1"), HasText("UNO Página 2"),
-                                                HasText("DOS Página 3"), HasText("DOS Página 4")));
+    EXPECT_THAT(job.pages, testing::ElementsAre(Has("UNO Página 1"), Has("UNO Página 2"), Has("DOS Página 3"),
+                                                Has("DOS Página 4")));
     EXPECT_EQ(duenos["dueno"], 1);
     EXPECT_EQ(cuotas.position(), 0);
 }
@@ -167,13 +162,12 @@ TEST_F(DocumentTest, AJobThatCannotBePrintedSaysWhyAndLeavesNoFile)
     EXPECT_ANY_THROW(print({broken}));
     EXPECT_TRUE(printer.take().empty());
 
-    QSettings(session.home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat)
-        .setValue("impresora_pdf", "sys/sys_cont.ovr/pdf");
-    EXPECT_THAT(refusalOf(statement()), HasText("No se pudo guardar el reporte en la carpeta"));
+    printer.setFolder("sys/sys_cont.ovr/pdf");
+    EXPECT_THAT(refusalOf(statement()), Has("No se pudo guardar el reporte en la carpeta"));
 
-    QSettings(session.home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat).setValue("impresora_pdf", "");
+    printer.setFolder("");
     if (QPrinterInfo::defaultPrinter().isNull()) {
-        EXPECT_THAT(refusalOf(statement()), HasText("No hay una impresora predeterminada"));
+        EXPECT_THAT(refusalOf(statement()), Has("No hay una impresora predeterminada"));
     }
 }
 

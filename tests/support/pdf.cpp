@@ -20,16 +20,21 @@ QStringList pagesOf(const QString& file)
 
 } // namespace
 
-PdfPrinter::PdfPrinter(const QDir& home) : m_folder(home.filePath("pdf"))
+PdfPrinter::PdfPrinter(const QDir& home) : m_home(home)
 {
-    QSettings(home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat).setValue("impresora_pdf", "pdf");
+    setFolder("pdf");
+}
+
+void PdfPrinter::setFolder(const QString& folder)
+{
+    m_folder = folder;
+    QSettings(m_home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat).setValue("impresora_pdf", folder);
 }
 
 std::vector<Printout> PdfPrinter::take()
 {
     std::vector<Printout> jobs;
-    m_folder.refresh();
-    for (const QFileInfo& file : m_folder.entryInfoList(QDir::Files, QDir::Name)) {
+    for (const QFileInfo& file : QDir(m_home.filePath(m_folder)).entryInfoList(QDir::Files, QDir::Name)) {
         const Printout& job = jobs.emplace_back(file.baseName().section('-', 3), pagesOf(file.filePath()));
         if (const QString pictures = qEnvironmentVariable("VASK_PICTURES"); !pictures.isEmpty()) {
             const QString copy = QDir(pictures).filePath(job.layout + ".pdf");

@@ -2,14 +2,8 @@
 
 #include <QDir>
 #include <QStringList>
-#include <gmock/gmock.h>
 
 namespace vask::test {
-
-MATCHER_P(HasText, part, "")
-{
-    return arg.contains(QString(part));
-}
 
 /// One print job, as read back from its PDF file.
 struct Printout {
@@ -25,6 +19,7 @@ struct Printout {
 class PdfPrinter {
 public:
     explicit PdfPrinter(const QDir& home);
+    void setFolder(const QString& folder);
 
     /// The jobs printed since the last call, in order.
     std::vector<Printout> take();
@@ -32,7 +27,8 @@ public:
     Printout takeOne();
 
 private:
-    QDir m_folder;
+    QDir m_home;
+    QString m_folder;
 };
 
 } // namespace vask::test

@@ -1,0 +1,142 @@
+#include "impresion/abrir.h"
+#include "impresion/seleccion.h"
+#include "ui/base_screens.h"
+
+namespace vask {
+namespace {
+
+using namespace impresion;
+
+/// A sketch of nine blocks, one of which stands out.
+class Plano : public QWidget {
+public:
+    explicit Plano(QWidget* parent) : QWidget(parent)
+    {
+        setObjectName("imgPlano");
+        setMinimumWidth(220);
+        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    }
+
+    void mostrar(int numero)
+    {
+        m_numero = numero;
+        update();
+    }
+
+private:
+    void paintEvent(QPaintEvent*) override
+    {
+        constexpr int calle = 5;
+        QPainter painter(this);
+        painter.fillRect(rect(), QColor("#d9dde3"));
+        painter.setPen(QColor("#9aa3af"));
+        const QSize manzana = (size() - QSize(2 * calle, 2 * calle)) / 3;
+        for (int numero = 0; numero < 9; ++numero) {
+            const QRect area =
+                QRect({calle + numero % 3 * manzana.width(), calle + numero / 3 * manzana.height()}, manzana)
+                    .adjusted(calle, calle, -calle, -calle);
+            const QSize lote(area.width() / 4, area.height() / 2);
+            painter.setBrush(QColor(numero + 1 == m_numero ? "#a9c8ee" : "#fbfaf5"));
+            for (int n = 0; n < 8; ++n)
+                painter.drawRect(
+                    QRect(area.topLeft() + QPoint(n % 4 * lote.width(), n / 4 * lote.height()), lote));
+        }
+    }
+
+    int m_numero = 1;
+};
+
+class wq_rep_dju_masivos_backup final : public sform {
+public:
+    explicit wq_rep_dju_masivos_backup(Opener opener)
+        : sform(opener, "wq_rep_dju_masivos_backup",
+                QString("Declaración Jurada de Autoavaluo-Reportes %1").arg(opener.session.gcano_aplicacion))
+    {
+        for (int numero = 0; const Criterio& criterio : criterios()) {
+            Cursor& entradas = localCursor(criterio.cursor, "nombre C(160), codigo C(15)");
+            auto& lista = choice(criterio.control, criterio.etiqueta)
+                              .from(entradas, "nombre", "nombre")
+                              .wide(numero < 4 ? 52 : 20)
+                              .onChange([=, this] { elegir(numero); });
+            listas.push_back({entradas, lista});
+            ++numero;
+        }
+        llenarDesde(0);
+
+        const auto lista = [this](int numero) -> auto&
+        {
+            return listas[numero - 1].control;
+        };
+        Column{label("lblTitulo", "Por Ubicación del Predio").bold(),
+               Row{Column{Group{"A. Por Tipo de Habilitación Urbana y/o Nombre de Habilitación Urbana",
+                                Form{{lista(1)}, {lista(2)}}},
+                          Group{"B. Por Tipo de Vía Urbana y/o Nombre de Vía", Form{{lista(3)}, {lista(4)}}}},
+                   plano},
+               Group{"Datos Ubicación Física del Predio :",
+                     "Seleccione datos para mayor precisión de la búsqueda",
+                     Form{{lista(5), lista(6), lista(7)},
+                          {lista(8), lista(9), lista(10)},
+                          {lista(11), lista(12), lista(13)},
+                          {lista(14), lista(15), lista(16)}}},
+               lcfiltro, Row{Stretch{}, cmdRegistros, cmdSalir}}
+            .attachTo(this);
+    }
+
+private:
+    struct Lista {
+        Cursor& entradas;
+        bccombobox& control;
+    };
+
+    const Cursor& leerCandidatos()
+    {
+        Cursor& candidatos = crear_cursoradapter("CInfoDJU_Predios", "CurInfoDJU_Predios");
+        cargar_cursoradapter(candidatos, consultaDeCandidatos(session.gcano_aplicacion));
+        return candidatos;
+    }
+
+    void elegir(int numero)
+    {
+        seleccion.elegir(numero, listas[numero].entradas["codigo"].text());
+        llenarDesde(numero + 1);
+        // The block-length has no plan of its own.
+        if (numero != 5)
+            plano.mostrar(numero % 9 + 1);
+    }
+
+    void llenarDesde(int primera)
+    {
+        for (int numero = primera; numero < std::ssize(listas); ++numero) {
+            const Lista& lista = listas[numero];
+            lista.entradas.clear();
+            for (const auto& [nombre, codigo] : seleccion.entradas(numero))
+                lista.entradas.append({{"nombre", nombre}, {"codigo", codigo}});
+            lista.control.setValue("Todas");
+        }
+    }
+
+    Seleccion seleccion{leerCandidatos()};
+    std::vector<Lista> listas;
+    Plano& plano = *new Plano(this);
+    bceditbox& lcfiltro = memo("lcfiltro").lines(3).displayOnly().shows([this] { return seleccion.texto(); });
+    bccommandbutton& cmdRegistros =
+        button("cmdRegistros", "&Registros Seleccionados",
+               [this] { abrir_wq_rep_dju_masivos_impresion1(*this, seleccion.condiciones()); })
+            .withPicture("datagrid.bmp")
+            .tip("Lista de Registros")
+            .skipTab();
+    bccommandbutton& cmdSalir = button("cmdSalir", "Salir", [this] { finish(); })
+                                    .withPicture("close.bmp")
+                                    .tip("Salir")
+                                    .cancels()
+                                    .skipTab();
+};
+
+} // namespace
+
+void abrir_wq_rep_dju_masivos_backup(Opener opener)
+{
+    runModal<wq_rep_dju_masivos_backup>(opener);
+}
+
+} // namespace vask

@@ -1,0 +1,310 @@
+#include "impresion/abrir.h"
+#include "support/clerk.h"
+#include "support/pdf.h"
+
+namespace vask::test {
+namespace {
+
+using testing::Not;
+using testing::SizeIs;
+
+/// The demo's declarations of 2026 are 14 to 59.
+class ImpresionMasiva : public ScreenTest {
+protected:
+    ImpresionMasiva() : ScreenTest(Data::Demo) {}
+
+    QStringList entradas(const QString& lista) const
+    {
+        const auto& combo = dynamic_cast<QComboBox&>(widget(lista));
+        QStringList textos;
+        for (int entrada = 0; entrada < combo.count(); ++entrada)
+            textos << combo.itemText(entrada);
+        return textos;
+    }
+
+    /// The declarations that the current choices hand to the list.
+    QList<int> seleccionadas()
+    {
+        click("Registros Seleccionados");
+        QList<int> expedientes;
+        for (const QString& fila : gridRows("grdRegistros"))
+            expedientes << fila.section('|', 0, 0).toInt();
+        click("Salir");
+        return expedientes;
+    }
+
+    void marcar(const QList<int>& expedientes)
+    {
+        open(abrir_wq_rep_dju_masivos_backup);
+        click("Registros Seleccionados");
+        for (const int expediente : expedientes)
+            clickCell("grdRegistros", expediente - 14, 3);
+    }
+
+    QStringList imprimirHojas(const QList<int>& expedientes)
+    {
+        marcar(expedientes);
+        click("HR (Hoja de Resumen)");
+        click("Imprimir (HR)");
+        return printer.takeOne().pages;
+    }
+
+    QString importe(const QString& sql) { return scalar(sql).number().grouped(); }
+
+    PdfPrinter printer{session.home};
+};
+
+TEST_F(ImpresionMasiva, AChoiceNarrowsTheListsBelowItAndResetsThem)
+{
+    open(abrir_wq_rep_dju_masivos_backup);
+    EXPECT_EQ(title(), "Declaración Jurada de Autoavaluo-Reportes 2026");
+    EXPECT_EQ(text("lcfiltro"), "");
+    EXPECT_THAT(seleccionadas(), SizeIs(46));
+    EXPECT_THAT(entradas("cbCuadra"), ElementsAre("1", "14", "2", "3", "Todas"));
+    EXPECT_THAT(entradas("cbKm"), ElementsAre("", "0", "14", "Todas"));
+
+    choose("cbHabilitacionUrbana", "LOS JAZMINES");
+    EXPECT_THAT(entradas("cbVia"), ElementsAre("0001 - LIBERTAD", "0004 - LAS GAVIOTAS",
+                                               "0005 - LAS ORQUÍDEAS", "0006 - LOS CIPRESES", "Todas"));
+    choose("cbVia", "GAVIOTAS");
+    choose("cbLado", "2 - PAR");
+    choose("cbBlock", "B");
+    EXPECT_EQ(text("lcfiltro"), " AND Habilitacion='0002'  AND Via='0004'  AND Lado='2'  AND Block='B' ");
+    EXPECT_THAT(seleccionadas(), ElementsAre(46));
+    takePicture();
+
+    choose("cbHabilitacionUrbana", "SIN HABILITACION");
+    EXPECT_EQ(text("cbVia"), "Todas");
+    choose("cbKm", "14");
+    EXPECT_EQ(text("lcfiltro"), " AND Habilitacion='0005'  AND RTRIM(Km)='14' ");
+    EXPECT_THAT(seleccionadas(), ElementsAre(54));
+
+    choose("cbHabilitacionUrbana", "Todas");
+    EXPECT_EQ(text("lcfiltro"), "");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(front(), "");
+}
+
+TEST_F(ImpresionMasiva, CodesMatchWholeAndTheBlankEntryIsNoCondition)
+{
+    given("UPDATE predio_ubicacion SET lote = 'D''X' WHERE predio_ubicacion_id = 2");
+    open(abrir_wq_rep_dju_masivos_backup);
+
+    choose("cbLote", "D'X");
+    EXPECT_THAT(seleccionadas(), ElementsAre(15));
+
+    choose("cbManzana_Urbana", "B");
+    EXPECT_THAT(seleccionadas(), ElementsAre(35, 44)); // not those of B1
+
+    choose("cbManzana_Urbana", "G");
+    click("cbNumDpto");
+    press(Qt::Key_Home);
+    press(Qt::Key_Return);
+    EXPECT_EQ(text("cbNumDpto"), "");
+    EXPECT_THAT(seleccionadas(), ElementsAre(21, 22, 39, 41, 46));
+}
+
+TEST_F(ImpresionMasiva, WithoutCandidatesThereIsNothingToChooseOrPrint)
+{
+    given("ALTER TABLE predio_resumen RENAME TO perdida");
+    open(abrir_wq_rep_dju_masivos_backup);
+    EXPECT_THAT(said(),
+                ElementsAre("Carga del cursor CInfoDJU_Predios con ERROR.....", Has("predio_resumen")));
+    EXPECT_THAT(entradas("cbVia"), IsEmpty());
+
+    click("Registros Seleccionados");
+    EXPECT_FALSE(enabled("cmdEjecutar"));
+    EXPECT_THAT(menuOf("grdRegistros"), ElementsAre("(Selecciona Todos)", "(Quitar Selección)"));
+    click("Hoja de Resumen");
+    EXPECT_THAT(said(), ElementsAre("No se ha seleccionado ninguna Declaración Jurada"));
+}
+
+TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
+{
+    marcar({59, 14, 19, 35});
+    takePicture();
+    click("Imprimir DJU");
+
+    const std::vector<Printout> jobs = printer.take();
+    ASSERT_THAT(jobs, SizeIs(2));
+    const QStringList datos = jobs[0].pages;
+    const QStringList valores = jobs[1].pages;
+    ASSERT_THAT(datos, SizeIs(4));
+    ASSERT_THAT(valores, SizeIs(4));
+    for (const char* texto :
+         {"MUNICIPALIDAD DISTRITAL DE VILLA SERENA", "04 DECLARACIÓN ANUAL",
+          "DNI 90000001 ALARCÓN BENITES ROSA MARÍA", "DNI 90000002 BARRIENTOS CUEVA JULIO CÉSAR",
+          "01040001 0001 VILLA SERENA(CERCADO) 00003 JIRON DOS DE MAYO", "001 145 D", "180.000"})
+        EXPECT_THAT(datos[0], Has(texto));
+    EXPECT_THAT(datos[1], Has("No Sí 01 D.L. 19990 - SISTEMA NACIONAL DE PENSIONES 893.00"));
+    EXPECT_THAT(datos[1], Has("EXP-2024-107 22/04/2024 107-24 20/05/2024"));
+    EXPECT_THAT(datos[2], Not(testing::AnyOf(Has("BARRIENTOS"), Has("D.L."), Has("PAREDES"))));
+    EXPECT_THAT(datos[3], Has("01 ADQUISICIÓN DE PREDIO 01 COMPRA"));
+    EXPECT_THAT(datos[3], Has("DNI 90000035 PAREDES SOLÍS AUGUSTO"));
+
+    for (const Record& linea :
+         admin->query("SELECT * FROM caracteristica_valorizada JOIN predio_caracteristica "
+                      "USING (predio_expediente_id, secuencia) WHERE predio_expediente_id = 35"))
+        EXPECT_THAT(valores[2], Has(linea["area_construida"].number().grouped(3) + ' ' +
+                                    linea["valor_area_construida"].number().grouped()));
+    const QString resumen = " FROM predio_resumen WHERE predio_expediente_id = 35";
+    EXPECT_THAT(valores[2], Has("Total 1,480.000 " + importe("SELECT valor_total_construccion" + resumen)));
+    EXPECT_THAT(valores[2], Has("AUTOAVALÚO S/ " + importe("SELECT autoavaluo" + resumen)));
+    EXPECT_THAT(valores[3], Has("Terreno sin construir"));
+    EXPECT_THAT(valores[3], Has("Página 4"));
+
+    click("Imprimir DJU");
+    EXPECT_EQ(printer.take().at(1).pages, valores);
+
+    chooseFromMenu("grdRegistros", "Quitar Selección");
+    click("Imprimir DJU");
+    EXPECT_THAT(said(), ElementsAre("No se ha seleccionado Declaraciones Juradas DJU para imprimir"));
+    EXPECT_THAT(printer.take(), IsEmpty());
+}
+
+TEST_F(ImpresionMasiva, TheDeclarationCutsTextsButNoNumberAndSharesTheCodeOfATwinAddress)
+{
+    given(R"(UPDATE predio SET numero_departamento = '301 ' WHERE predio_id = 9;
+             UPDATE predio_ubicacion SET block = 'TORRE' WHERE predio_ubicacion_id IN (8, 9);
+             UPDATE cuadra_lado SET cuadra = 1234, manzana_urbana = 'ABCDE' WHERE via = 4;
+             UPDATE predio_expediente SET numero_copropiedad = 120 WHERE predio_expediente_id = 22;
+             INSERT INTO predio_expediente_propietario VALUES (9, 22, 10, 2, 0, 'A', 100001))");
+    marcar({22, 46});
+    click("Imprimir DJU");
+
+    const QStringList paginas = printer.take().at(0).pages;
+    EXPECT_THAT(paginas.at(0), Has("02020001"));
+    EXPECT_THAT(paginas.at(1), Has("02020005"));
+    EXPECT_THAT(paginas[0], Has("1234 150 ABCD TO "));
+    EXPECT_THAT(paginas[0], Has("ÚNICO 120 100"));
+    EXPECT_EQ(paginas[0].count("JIMÉNEZ"), 1) << "nobody is their own spouse";
+}
+
+TEST_F(ImpresionMasiva, ThePreviewChainsBothLayoutsAndCanPrintThem)
+{
+    marcar({14, 15});
+    click("Vista Preliminar");
+    click("Vista Preliminar (DJU)");
+    EXPECT_THAT(printer.take(), IsEmpty());
+    EXPECT_EQ(text("lblPagina"), "Página 1 de 4");
+    press(Qt::Key_End);
+    press(Qt::Key_PageUp);
+    EXPECT_EQ(text("lblPagina"), "Página 3 de 4");
+    takePicture();
+
+    click("Imprimir");
+    EXPECT_THAT(printer.takeOne().pages,
+                ElementsAre(Has("R_REP_DJU Página 1"), Has("R_REP_DJU Página 2"), Has("R_REP_DJU_2 Página 3"),
+                            Has("R_REP_DJU_2 Página 4")));
+    press(Qt::Key_Escape);
+
+    click("Hoja de Resumen");
+    EXPECT_EQ(title(), "Vista Preliminar - Hoja de Resumen");
+    EXPECT_EQ(text("lblPagina"), "Página 1 de 2");
+}
+
+TEST_F(ImpresionMasiva, ADeclarationWithoutTitularIsSkippedAndNotCounted)
+{
+    given("DELETE FROM predio_expediente_propietario WHERE predio_expediente_id = 15");
+    QMainWindow principal;
+    session.mainWindow = &principal;
+    QStringList avance;
+    QObject::connect(principal.statusBar(), &QStatusBar::messageChanged,
+                     [&](const QString& texto) { avance << texto; });
+
+    EXPECT_THAT(imprimirHojas({14, 15, 16}), ElementsAre(Has("ALARCÓN"), Has("DELGADO")));
+    EXPECT_THAT(messages.take(true), ElementsAre("No tiene propietario"));
+    EXPECT_THAT(avance, ElementsAre(QString(33, u'¦') + " 33.33%", QString(66, u'¦') + " 66.67%", ""));
+    EXPECT_TRUE(principal.statusBar()->isHidden());
+    closeEverything();
+}
+
+TEST_F(ImpresionMasiva, AFailedReadPrintsNothing)
+{
+    marcar({14});
+    given("ALTER TABLE caracteristica_valorizada RENAME TO perdida");
+    click("Imprimir DJU");
+    EXPECT_THAT(said(), ElementsAre(errorBox));
+    EXPECT_THAT(printer.take(), IsEmpty());
+
+    given("ALTER TABLE perdida RENAME TO caracteristica_valorizada");
+    click("Imprimir DJU");
+    EXPECT_THAT(printer.take().at(1).pages, SizeIs(1));
+}
+
+TEST_F(ImpresionMasiva, EachSummarySheetRepeatsItsOwnersPropertiesAndAccount)
+{
+    given(R"(INSERT INTO cta_cte_renta VALUES (900, 100001, 900, 1, 2026, '2026-03-01', 1, 'A', 1);
+             INSERT INTO cta_cte_renta_persona VALUES (900, 6, 100001);
+             INSERT INTO predio_expediente_propietario VALUES (5, 18, 3, 2, 0, 'A', 100001))");
+    const QStringList hojas = imprimirHojas({15, 17, 18, 32});
+    ASSERT_THAT(hojas, SizeIs(4));
+
+    const Record cuenta = *admin->one("SELECT *, round(insoluto / 4, 2) AS trimestral FROM cta_cte_renta "
+                                      "JOIN cta_cte_renta_persona USING (cta_cte_renta_id) "
+                                      "WHERE propietario_id = 6 AND cta_cte_renta_id <> 900");
+    const QString cifras =
+        QString("declarados 2 Base imponible %1 Deducción de pensionista 0.00 "
+                "Impuesto trimestral %2 IMPUESTO ANUAL S/ %3")
+            .arg(cuenta["base_imponible"].number().grouped(), cuenta["trimestral"].number().grouped(),
+                 cuenta["insoluto"].number().grouped());
+    const QString predio = "0000000018 VILLA SERENA COMERCIO 223 " +
+                           importe("SELECT autoavaluo FROM predio_resumen WHERE predio_expediente_id = 18");
+    for (const QString& hoja : {hojas[1], hojas[2]})
+        EXPECT_THAT(
+            hoja, testing::AllOf(Has("FIGUEROA GAMARRA"), Has("CÁRDENAS DÁVILA"), Has(predio), Has(cifras)));
+
+    EXPECT_THAT(hojas[0], Has(predio)) << "a spouse's sheet lists the couple's property";
+    EXPECT_EQ(hojas[0].count("CÁRDENAS"), 1) << "nobody is their own spouse";
+    EXPECT_THAT(hojas[3], Has("Impuesto trimestral IMPUESTO ANUAL S/ Declaro")) << "no account yet";
+}
+
+TEST_F(ImpresionMasiva, TheSummarySheetsDomicileIsTheRepresentativesOrElseTheTitulars)
+{
+    given(R"(UPDATE predio_expediente SET tipo_doc_representante = '01' WHERE predio_expediente_id = 51;
+             UPDATE predio_expediente SET num_doc_representante = '12345678' WHERE predio_expediente_id = 47)");
+    const QStringList hojas = imprimirHojas({14, 47, 51, 52, 53});
+    ASSERT_THAT(hojas, SizeIs(5));
+
+    const struct {
+        const char* caso;
+        QStringList textos;
+    } esperado[] = {
+        {"local", {"LIMA CAÑETE VILLA SERENA", "DOS DE MAYO", "145 D", "900000001"}},
+        {"unregistered representative", {"LIMA CAÑETE VILLA SERENA Habilitación urbana Vía Número"}},
+        {"foreign, and half a document is no representative", {"AREQUIPA AREQUIPA", "DEL VALLE", "905"}},
+        {"foreign with a local representative",
+         {"SALAS VERA", "CÁRDENAS DÁVILA", "CAÑETE VILLA SERENA", "120 A"}},
+        {"foreign representative",
+         {"ALMACENES DEL SUR", "PAREDES SOLÍS", "LIMA LIMA MIRAFLORES", "LOS NOGALES"}},
+    };
+    for (int hoja = 0; const auto& [caso, textos] : esperado) {
+        for (const QString& texto : textos)
+            EXPECT_THAT(hojas[hoja], Has(texto)) << caso;
+        ++hoja;
+    }
+}
+
+TEST_F(ImpresionMasiva, ARunLongerThanABatchKeepsEveryDeclarationWithItsOwnRows)
+{
+    given(R"(INSERT INTO predio_expediente
+             SELECT (jsonb_populate_record(e, jsonb_build_object('predio_expediente_id', n, 'numero_declaracion', n))).*
+               FROM predio_expediente e, generate_series(1001, 1260) AS n WHERE predio_expediente_id = 54;
+             INSERT INTO predio_expediente_propietario SELECT 43, n, 40, 1, 0, 'A', 100001 FROM generate_series(1001, 1260) AS n;
+             INSERT INTO predio_resumen (predio_expediente_id, sec_ejec, ano_aplicacion, autoavaluo)
+             SELECT n, 100001, 2026, n + 0.25 FROM generate_series(1001, 1260) AS n)");
+    open(abrir_wq_rep_dju_masivos_backup);
+    choose("cbKm", "14");
+    click("Registros Seleccionados");
+    chooseFromMenu("grdRegistros", "Selecciona Todos");
+    click("Imprimir DJU");
+
+    const QStringList valores = printer.take().at(1).pages;
+    ASSERT_THAT(valores, SizeIs(261));
+    for (int n = 1001; n <= 1260; ++n)
+        ASSERT_THAT(valores[n - 1000],
+                    testing::AllOf(Has(QString("Nº %1").arg(n)), Has("S/ " + (n + 0.25_d).grouped())));
+}
+
+} // namespace
+} // namespace vask::test
