@@ -4,6 +4,10 @@
 
 namespace vask {
 
+// The pick-lists of properties answer the chosen Predio_ID, or 0.
+qint64 abrir_perdio_nuevo(Opener opener, const Value& habilitacion, const Value& via);
+qint64 abrir_wq_predio_inafectos(Opener opener, const Value& propietario_id);
+
 void abrir_wq_ct_mant_sectores(Opener opener);
 void abrir_wq_mant_habilitaciones(Opener opener);
 
