@@ -58,7 +58,7 @@ int Settings::number(const QString& key, const QString& pattern, const QString& 
 
 int Settings::unit() const
 {
-    return number("sec_ejec", "[0-9]{1,6}", "un código de hasta seis cifras");
+    return number("sec_ejec", "(?!0+$)[0-9]{1,6}", "un código de hasta seis cifras");
 }
 
 int Settings::workingYear() const
