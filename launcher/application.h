@@ -1,0 +1,13 @@
+#pragma once
+
+#include "ui/session.h"
+
+namespace vask {
+
+using Clock = std::function<QDateTime()>;
+
+/// One whole run on the installation in `home`, from the start-up through the login to VK_SALIR.
+/// Answers the process's exit status: not zero, after one message, when it could not start.
+int runApplication(const QDir& home, Messenger& messenger, Clock clock);
+
+} // namespace vask

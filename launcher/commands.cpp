@@ -1,0 +1,33 @@
+#include "launcher/commands.h"
+
+#include "catastro/abrir.h"
+#include "impresion/abrir.h"
+#include "prgs/rutinas.h"
+
+namespace vask {
+
+// One line for each screen, under the name that db/reference/30_menus.sql gives it. An opener takes the
+// session, and then a `const Value&` for each argument of the stored command.
+void addMenuCommands(CommandRegistry& commands)
+{
+    addRutinas(commands);
+
+    // Contribuyentes
+
+    // Catastro
+    commands.add("wq_ct_mant_sectores", abrir_wq_ct_mant_sectores);
+    commands.add("wq_mant_habilitaciones", abrir_wq_mant_habilitaciones);
+
+    // Declaración
+
+    // Normas
+
+    // Cuentas
+
+    // Impresión
+    commands.add("wq_rep_dju_masivos_backup", abrir_wq_rep_dju_masivos_backup);
+
+    // Administración
+}
+
+} // namespace vask

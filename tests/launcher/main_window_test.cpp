@@ -1,0 +1,63 @@
+#include "launcher/main_window.h"
+#include "prgs/main_menu.h"
+#include "prgs/rutinas.h"
+#include "support/clerk.h"
+
+#include <QtWidgets>
+
+namespace vask::test {
+namespace {
+
+struct Sample : Screen {
+    Sample(Opener opener, const QString& name) : Screen(opener, name, name)
+    {
+        Column{field("txtNombre", "Nombre").chars(10)}.attachTo(this);
+    }
+};
+
+class MainWindowTest : public ScreenTest {};
+
+TEST_F(MainWindowTest, TheKeyboardGoesBetweenTheMenuAndTheScreens)
+{
+    CommandRegistry commands;
+    addRutinas(commands);
+    commands.add("f_acercade", [](Session& s) { openModeless<Sample>(s, "acerca"); });
+    commands.add("f_usercla", [](Session& s) { openModeless<Sample>(s, "clave"); });
+    MainWindow window;
+    session.mainWindow = &window;
+    window.serve(session, "VILLA SERENA");
+    bool left = false;
+    act([&] {
+        window.show();
+        ver_perfil_new(session, commands);
+        vaskrentas(session, commands);
+        closeAllScreens(session);
+        left = true;
+    });
+    const QAction* about = window.findChild<QMenu*>("PR_000100")->actions()[1];
+
+    press(Qt::Key_F10);
+    chooseEntry("Acerca de VASK");
+    EXPECT_EQ(front(), "acerca");
+    EXPECT_FALSE(about->isEnabled());
+    type("ab");
+
+    press(Qt::Key_F10);
+    EXPECT_TRUE(about->isEnabled());
+    chooseEntry("Clave de Acceso");
+    EXPECT_EQ(front(), "clave");
+
+    for (const auto& [key, screen] : {std::pair{Qt::Key_F6, "acerca"}, {Qt::Key_Tab, "clave"}}) {
+        act([&] { window.activateWindow(); });
+        press(key, Qt::ControlModifier);
+        EXPECT_EQ(front(), screen);
+    }
+
+    act([&] { window.close(); });
+    EXPECT_TRUE(left);
+    EXPECT_THAT(said(), IsEmpty());
+    closeEverything();
+}
+
+} // namespace
+} // namespace vask::test
