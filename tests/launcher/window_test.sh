@@ -36,6 +36,15 @@ in_window() {
     timeout 60 xdotool windowfocus --sync "$window" key "${@:2}"
 }
 
+# Keys sent while the box is still there would be lost.
+dismiss_message() {
+    in_window '^Aviso del Programa$' Return
+    local deadline=$((SECONDS + 60))
+    while xdotool search --onlyvisible --name '^Aviso del Programa$' >/dev/null; do
+        ((SECONDS < deadline)) || fail "the message did not go"
+    done
+}
+
 ends_with() {
     local status=0
     timeout 60 tail --pid "$pid" --sleep-interval 0.1 -f /dev/null || fail "the program did not end"
@@ -48,9 +57,9 @@ ends_with() {
 
 start
 in_window '^Primer Supervisor$' a n a Return s o l Return s o l Return
-in_window '^Aviso del Programa$' Return
+dismiss_message
 in_window '^Ingreso al Sistema$' a n a Return l u n a Return
-in_window '^Aviso del Programa$' Return
+dismiss_message
 in_window '^Ingreso al Sistema$' Return s o l Return
 in_window '^VASK \(2026 - 100001\)' F10 Up Return
 ends_with 0
