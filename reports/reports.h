@@ -14,6 +14,9 @@ report::Layout R_REP_DJU_2();
 /// SQLPredios_Contribuyente and SQLCta_Cte_Renta; CurEjecutora, CurDescripciones.
 report::Layout r_rep_mae_hr();
 
+/// The statement of account. CuCta_Cte; CurEntidad_Estado, CurContribuyente.
+report::Layout r_cuenta_corriente();
+
 /// VIA (via with tipo_via_descripcion); Ejecutora.
 report::Layout wq_rep_vias();
 
