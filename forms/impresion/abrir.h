@@ -4,6 +4,9 @@
 
 namespace vask {
 
+/// Shows a taxpayer's summary sheet for the application year.
+void abrir_wq_hoja_resumen2(Opener opener, const Value& propietario_id);
+
 /// Chooses the year's declarations by where their properties lie.
 void abrir_wq_rep_dju_masivos_backup(Opener opener);
 
