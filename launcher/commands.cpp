@@ -2,6 +2,7 @@
 
 #include "catastro/abrir.h"
 #include "impresion/abrir.h"
+#include "library/findexplic.h"
 #include "prgs/rutinas.h"
 
 namespace vask {
@@ -11,6 +12,7 @@ namespace vask {
 void addMenuCommands(CommandRegistry& commands)
 {
     addRutinas(commands);
+    commands.add("findexplic", abrir_findexplic);
 
     // Contribuyentes
 

@@ -31,14 +31,14 @@ bceditform::bceditform(Opener opener, const QString& name, int top, int left, co
 
 bool bceditform::isnewandempty() const
 {
-    return mainCursor.current().isAdded() && std::ranges::all_of(mainCursor.record(), &Value::isNull, &Record::Entry::value);
+    return mainCursor.current().isAdded() &&
+           std::ranges::all_of(mainCursor.record(), &Value::isNull, &Record::Entry::value);
 }
-
-
 
 Answer bceditform::asktosave()
 {
-    const Answer answer = say.show({MSG_SAVECHANGES, Message::Question, avisoDelPrograma, Message::Buttons::YesNoCancel});
+    const Answer answer =
+        say.show({MSG_SAVECHANGES, Message::Question, avisoDelPrograma, Message::Buttons::YesNoCancel});
     if (answer == Answer::Yes && !Save())
         return Answer::Cancel;
     if (answer == Answer::No)
@@ -133,13 +133,13 @@ bool bceditform::Delete()
         return true;
     }
     mainCursor.erase();
-if (mainCursor.isEmpty()) {
+    if (mainCursor.isEmpty()) {
         if (say.confirm(MSG_ADDNEWREC))
             AddNew();
         else
             requestClose();
-}
-return true;
+    }
+    return true;
 }
 
 bool bceditform::Save()
@@ -150,7 +150,8 @@ bool bceditform::Save()
         return true;
 
     for (Recovery next = Recovery::Retry; next != Recovery::Stop;) {
-        const auto conflicts = next == Recovery::Overwrite ? Cursor::Conflicts::Overwrite : Cursor::Conflicts::Fail;
+        const auto conflicts =
+            next == Recovery::Overwrite ? Cursor::Conflicts::Overwrite : Cursor::Conflicts::Fail;
         if (transact([&](db::Transaction&) { mainCursor.commit(conflicts); },
                      [&](const db::Error& error) { next = Error(error); })) {
             enableNew(true);
@@ -165,7 +166,8 @@ bool bceditform::Save()
 bceditform::Recovery bceditform::Error(const db::Error& error)
 {
     if (error.number() == db::Error::UpdateConflict) {
-        const Answer answer = say.show({MSG_CONFLICT, Message::Stop, avisoDelPrograma, Message::Buttons::YesNoCancel});
+        const Answer answer =
+            say.show({MSG_CONFLICT, Message::Stop, avisoDelPrograma, Message::Buttons::YesNoCancel});
         if (answer == Answer::No)
             Restore();
         return answer == Answer::Yes ? Recovery::Overwrite : Recovery::Stop;
@@ -173,7 +175,8 @@ bceditform::Recovery bceditform::Error(const db::Error& error)
 
     QApplication::beep();
     const qsizetype trigger = QStringList{"INSERT", "UPDATE", "DELETE"}.indexOf(error.statement().left(6));
-    if (trigger >= 0 && (error.number() == db::Error::Raised || error.number() == db::Error::ReferenceViolation)) {
+    if (trigger >= 0 &&
+        (error.number() == db::Error::Raised || error.number() == db::Error::ReferenceViolation)) {
         say.warning(aErrorMsg.value(trigger));
         if (error.statement().startsWith("DELETE"))
             Restore();
@@ -184,7 +187,8 @@ bceditform::Recovery bceditform::Error(const db::Error& error)
         return Recovery::Stop;
     }
 
-    const Answer answer = say.show({error.message(), Message::Stop, MSG_ERRORTITLE, Message::Buttons::AbortRetryIgnore});
+    const Answer answer =
+        say.show({error.message(), Message::Stop, MSG_ERRORTITLE, Message::Buttons::AbortRetryIgnore});
     if (answer == Answer::Abort)
         requestClose();
     return answer == Answer::Retry ? Recovery::Retry : Recovery::Stop;
@@ -226,8 +230,10 @@ void bceditform::showStatus(const QString& text)
 
 void bceditform::activated()
 {
-    if (const formmanager* manager = oVaskEditWin(session); manager && !cToolBar.isEmpty())
+    if (const formmanager* manager = oVaskEditWin(session); manager && !cToolBar.isEmpty()) {
         manager->oToolBar().Refresh();
+        enableNew(!mainCursor.current().isAdded());
+    }
     showStatus(windowTitle());
     if (mainCursor.isEmpty() && !datachanged()) {
         say.information(MSG_ENTERADDMODE);

@@ -5,8 +5,8 @@
 
 namespace vask {
 
-/// A screen that edits the rows of one cursor under the edit toolbar. The form manager opens it with top, left
-/// and caption; the derived screen fills `mainCursor`, names its update table and binds its boxes to it.
+/// A screen that edits the rows of one cursor under the edit toolbar. The form manager opens it with top,
+/// left and caption; the derived screen fills `mainCursor`, names its update table and binds its boxes to it.
 class bceditform : public bcform, public RecordEditor {
 public:
     bceditform(Opener opener, const QString& name, int top, int left, const QString& caption);
@@ -57,7 +57,6 @@ private:
     void showStatus(const QString& text);
     void requestClose();
     Recovery Error(const db::Error& error);
-    
 };
 
 } // namespace vask

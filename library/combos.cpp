@@ -19,7 +19,8 @@ cbomes::cbomes(Panel& panel, const QString& name, const QString& caption, Option
         setValue(zeroPad(panel.session.today().month(), 2));
 }
 
-cbofase::cbofase(Panel& panel, const QString& name, const QString& caption) : bccombobox(panel, panel.owner(), name, caption)
+cbofase::cbofase(Panel& panel, const QString& name, const QString& caption)
+    : bccombobox(panel, panel.owner(), name, caption)
 {
     wide(14);
     setCiclo("G");
@@ -28,7 +29,12 @@ cbofase::cbofase(Panel& panel, const QString& name, const QString& caption) : bc
 void cbofase::setCiclo(const QString& ciclo)
 {
     if (ciclo == "G")
-        items({{"Todas", "T"}, {"Compromiso", "C"}, {"Devengado", "D"}, {"Girado", "G"}, {"Pagado", "P"}, {"Rendición", "R"}});
+        items({{"Todas", "T"},
+               {"Compromiso", "C"},
+               {"Devengado", "D"},
+               {"Girado", "G"},
+               {"Pagado", "P"},
+               {"Rendición", "R"}});
     else if (ciclo == "I")
         items({{"Todas", "T"}, {"Determinado", "D"}, {"Recaudado", "R"}});
     else
@@ -36,7 +42,8 @@ void cbofase::setCiclo(const QString& ciclo)
     setValue(ciclo == "C" ? "C" : "T");
 }
 
-cbociclo::cbociclo(Panel& panel, const QString& name, const QString& caption) : bccombobox(panel, panel.owner(), name, caption)
+cbociclo::cbociclo(Panel& panel, const QString& name, const QString& caption)
+    : bccombobox(panel, panel.owner(), name, caption)
 {
     items({{"Gasto", "G"}, {"Ingreso", "I"}, {"Complementaria", "C"}}).wide(14).setValue("G");
     onChange([this] {
@@ -46,14 +53,16 @@ cbociclo::cbociclo(Panel& panel, const QString& name, const QString& caption) : 
     });
 }
 
-cbotipo_id::cbotipo_id(Panel& panel, const QString& name, const QString& caption) : bccombobox(panel, panel.owner(), name, caption)
+cbotipo_id::cbotipo_id(Panel& panel, const QString& name, const QString& caption)
+    : bccombobox(panel, panel.owner(), name, caption)
 {
     db::LocalDatabase local(panel.session.home);
     if (!local.hasTable("maestro_detalle"))
         return;
     std::vector<Item> tipos;
-    for (const Record& tipo : local.query("SELECT substr(cod_detalle, 1, 1) AS codigo, nombre FROM maestro_detalle "
-                                          "WHERE cod_maestro GLOB 'TIPO_ID*' ORDER BY rowid"))
+    for (const Record& tipo :
+         local.query("SELECT substr(cod_detalle, 1, 1) AS codigo, nombre FROM maestro_detalle "
+                     "WHERE cod_maestro GLOB 'TIPO_ID*' ORDER BY rowid"))
         tipos.push_back({tipo["codigo"].text() + ' ' + tipo["nombre"].trimmed(), tipo["codigo"]});
     items(tipos).setValue(tipos.empty() ? Value() : tipos.front().code);
 }

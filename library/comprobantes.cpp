@@ -30,17 +30,23 @@ class Comprobante {
 public:
     // The unit is not part of a voucher's key.
     Comprobante(const DataSession& tablas, const ClaveComprobante& k)
-        : m_tablas(tablas), m_clave{{"ano_eje", k.ano_eje}, {"expediente", k.expediente}, {"ciclo", k.ciclo},
-                                    {"fase", k.fase},       {"secuencia", k.secuencia},   {"correlativo", k.correlativo}}
+        : m_tablas(tablas), m_clave{{"ano_eje", k.ano_eje},     {"expediente", k.expediente},
+                                    {"ciclo", k.ciclo},         {"fase", k.fase},
+                                    {"secuencia", k.secuencia}, {"correlativo", k.correlativo}}
     {
     }
 
     void totales(const QString& lado, const QString& tipo, const QString& mayorDeGirado)
     {
         const bool girado = m_clave["ciclo"] == "G" && m_clave["fase"] == "G";
-        const auto asientos = filas("comprobante_asiento", {girado ? Record::Entry{"mayor", mayorDeGirado} : Record::Entry{"tipo_ctb", "2"}, {"tipo_d_h", tipo}});
+        const auto asientos = filas("comprobante_asiento", {girado ? Record::Entry{"mayor", mayorDeGirado}
+                                                                   : Record::Entry{"tipo_ctb", "2"},
+                                                            {"tipo_d_h", tipo}});
         campos.set("monto_" + lado, suma(asientos, "monto"));
-        campos.set("cta_pres_" + lado, asientos.empty() ? QString() : asientos.back()["mayor"].text() + (girado ? "." : "") + asientos.back()["sub_cta"].text());
+        campos.set("cta_pres_" + lado, asientos.empty()
+                                           ? QString()
+                                           : asientos.back()["mayor"].text() + (girado ? "." : "") +
+                                                 asientos.back()["sub_cta"].text());
     }
 
     void asientos(const QString& tipo)
@@ -68,7 +74,8 @@ public:
     void metas()
     {
         int linea = 0;
-        for (const auto todas = filas("comprobante_meta"); const CursorRow& fila : todas | std::views::take(lineasDeMeta)) {
+        for (const auto todas = filas("comprobante_meta");
+             const CursorRow& fila : todas | std::views::take(lineasDeMeta)) {
             QString meta = texto(fila, 9) + "    " + texto(fila, 10) + "   " + texto(fila, 11);
             for (int parte = 12; parte <= 16; ++parte)
                 meta += " . " + texto(fila, parte);
@@ -80,11 +87,13 @@ public:
     void retenciones(const QString& unidad)
     {
         int linea = 0;
-        for (const auto todas = filas("comprobante_retencion"); const CursorRow& fila : todas | std::views::take(lineasDeRetencion)) {
+        for (const auto todas = filas("comprobante_retencion");
+             const CursorRow& fila : todas | std::views::take(lineasDeRetencion)) {
             campos.set(enLinea("retencion", ++linea), texto(fila, 10) + texto(fila, 11));
             campos.set(enLinea("monto_ret", linea), columna(fila, 12));
         }
-        campos.set("totretencion", suma(filas("comprobante_retencion", {{"sec_ejec", unidad}}), "monto_nacional"));
+        campos.set("totretencion",
+                   suma(filas("comprobante_retencion", {{"sec_ejec", unidad}}), "monto_nacional"));
     }
 
     Record campos;
@@ -120,8 +129,9 @@ void INICIALIZA_COMPROBANTE(Record& valores)
 
 void CONSOLIDA_ASIENTOS(const DataSession& tablas)
 {
-    static const QStringList inx_asto1{"ano_eje",     "sec_ejec", "expediente",  "ciclo",    "fase",  "secuencia",
-                                       "correlativo", "tipo_ctb", "nro_asiento", "tipo_d_h", "mayor", "sub_cta"};
+    static const QStringList inx_asto1{"ano_eje",     "sec_ejec",  "expediente",  "ciclo",
+                                       "fase",        "secuencia", "correlativo", "tipo_ctb",
+                                       "nro_asiento", "tipo_d_h",  "mayor",       "sub_cta"};
     std::map<std::vector<Value>, CursorRow> primeros;
     for (const CursorRow& asiento : tablas["comprobante_asiento"].rows()) {
         std::vector<Value> clave;
@@ -134,8 +144,8 @@ void CONSOLIDA_ASIENTOS(const DataSession& tablas)
     }
 }
 
-void LLENA_CURSOR_COMPROBANTE(const DataSession& tablas, const ClaveComprobante& clave, const QString& operacion,
-                              int gcsec_ejec, Record& valores)
+void LLENA_CURSOR_COMPROBANTE(const DataSession& tablas, const ClaveComprobante& clave,
+                              const QString& operacion, int gcsec_ejec, Record& valores)
 {
     Comprobante comprobante(tablas, clave);
     if (Value(operacion).number() != 0) {

@@ -22,8 +22,8 @@ void INICIALIZA_COMPROBANTE(Record& valores);
 void CONSOLIDA_ASIENTOS(const DataSession& tablas);
 /// Fills the current row of `comprobante`, and the print values, for one voucher.
 /// `gcsec_ejec` is the session's unit, whose retentions alone are totalled.
-void LLENA_CURSOR_COMPROBANTE(const DataSession& tablas, const ClaveComprobante& clave, const QString& operacion,
-                              int gcsec_ejec, Record& valores);
+void LLENA_CURSOR_COMPROBANTE(const DataSession& tablas, const ClaveComprobante& clave,
+                              const QString& operacion, int gcsec_ejec, Record& valores);
 /// The notes of a phase, joined. The correlative does not count.
 QString CONSOLIDA_NOTA(const DataSession& tablas, const ClaveComprobante& clave);
 /// The amounts of `cur_2` for an indicator and year, each rounded to a whole number.

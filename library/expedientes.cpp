@@ -39,13 +39,19 @@ QString mesDeEjecucion(const Fila& fila, const DataSession& tablas)
 /// The record on which the caller stands, and its siblings of other correlatives.
 struct Registro {
     explicit Registro(const DataSession& tablas)
-        : exp_sec(tablas["exp_sec"]), exp_doc(tablas["exp_doc"]), esYT(tablas["exp"]["tipo_operacion"] == "YT"),
-          propio(exp_sec.record().only({"ano_eje", "sec_ejec", "ciclo", "fase", "secuencia", "correlativo"}).set("expediente", tablas["exp"]["expediente"]))
+        : exp_sec(tablas["exp_sec"]), exp_doc(tablas["exp_doc"]),
+          esYT(tablas["exp"]["tipo_operacion"] == "YT"),
+          propio(exp_sec.record()
+                     .only({"ano_eje", "sec_ejec", "ciclo", "fase", "secuencia", "correlativo"})
+                     .set("expediente", tablas["exp"]["expediente"]))
     {
     }
 
     Record clave(const Value& correlativo) const { return propio.with({{"correlativo", correlativo}}); }
-    Record claveEn(const QString& ano, const Value& correlativo) const { return clave(correlativo).set("ano_ctb", ano); }
+    Record claveEn(const QString& ano, const Value& correlativo) const
+    {
+        return clave(correlativo).set("ano_ctb", ano);
+    }
     bool tieneDocumentoEn(const QString& ano) { return exp_doc.seek(claveEn(ano, propio["correlativo"])); }
     bool estadoEs(const QStringList& estados) const { return estados.contains(exp_sec["estado"].text()); }
 
@@ -64,14 +70,17 @@ QString DEV_GASTOS_ANTES(const DataSession& tablas, const Devolucion& devolucion
     std::map<QString, CursorRow> documentos;
     for (const CursorRow& documento : exp_doc.rows())
         if (claveDe(documento, exp_doc, tagFase) == devolucion.claveFase)
-            documentos.emplace(claveDe(documento, exp_doc, tagExpSec) + zeroPad(std::ssize(documentos), 6), documento);
+            documentos.emplace(claveDe(documento, exp_doc, tagExpSec) + zeroPad(std::ssize(documentos), 6),
+                               documento);
 
     QString mes = "NN";
     for (const auto& [orden, documento] : documentos) {
         const bool esLaDevolucion =
-            Val_Dato(tablas, claveDe(documento, exp_doc, tagExpSec), "exp_sec", tagExpSec) && exp_sec["estado"] == "D" &&
-            documento["monto_nacional"] == -devolucion.monto &&
-            exp_sec["cod_doc"].text() + exp_sec["num_doc"].trimmed() + exp_sec["fecha_doc"].date().toString("yyyyMMdd") == devolucion.firma &&
+            Val_Dato(tablas, claveDe(documento, exp_doc, tagExpSec), "exp_sec", tagExpSec) &&
+            exp_sec["estado"] == "D" && documento["monto_nacional"] == -devolucion.monto &&
+            exp_sec["cod_doc"].text() + exp_sec["num_doc"].trimmed() +
+                    exp_sec["fecha_doc"].date().toString("yyyyMMdd") ==
+                devolucion.firma &&
             Val_Dato(tablas, claveDe(documento, exp_doc, tagExpFase), "exp_fase", tagExpFase) &&
             tablas["exp_fase"]["secuencia_padre"] == devolucion.secuenciaPadre;
         if (esLaDevolucion) {
@@ -86,7 +95,8 @@ QString DEV_GASTOS_ANTES(const DataSession& tablas, const Devolucion& devolucion
     return mes;
 }
 
-QString INGRESOS_ANTES(const DataSession& tablas, const QString& ano, const QString& correlativo, const QString& primerCorrelativo)
+QString INGRESOS_ANTES(const DataSession& tablas, const QString& ano, const QString& correlativo,
+                       const QString& primerCorrelativo)
 {
     Registro r(tablas);
     const int contable = ano.toInt();
@@ -106,13 +116,15 @@ QString INGRESOS_ANTES(const DataSession& tablas, const QString& ano, const QStr
     if (!r.tieneDocumentoEn(ano)) {
         if (r.exp_doc.seek(r.propio))
             return mesEn(r.exp_doc, contable);
-        if (r.estadoEs({"R", "A"}) && empezoAntes([&](const CursorRow& primero) { return fechadoEn(primero, contable - 1); }))
+        if (r.estadoEs({"R", "A"}) &&
+            empezoAntes([&](const CursorRow& primero) { return fechadoEn(primero, contable - 1); }))
             return otroAno;
         return mesEn(r.exp_sec, contable);
     }
     if (!r.estadoEs({"R", "A"}) && !r.esYT)
         return mesEn(r.exp_doc, contable);
-    if (!fechadoEn(r.exp_sec, contable) || empezoAntes([&](const CursorRow&) { return r.exp_doc["ano_eje"] == contable - 1; }))
+    if (!fechadoEn(r.exp_sec, contable) ||
+        empezoAntes([&](const CursorRow&) { return r.exp_doc["ano_eje"] == contable - 1; }))
         return otroAno;
     if (r.exp_sec["ano_eje"] == contable)
         return mesDeEjecucion(r.exp_sec, tablas);

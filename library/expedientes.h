@@ -21,7 +21,8 @@ struct Devolucion {
 /// The month of an expense's reversal; "NN" when there is none.
 QString DEV_GASTOS_ANTES(const DataSession& tablas, const Devolucion& devolucion, int gcano_eje);
 
-QString INGRESOS_ANTES(const DataSession& tablas, const QString& ano, const QString& correlativo, const QString& primerCorrelativo);
+QString INGRESOS_ANTES(const DataSession& tablas, const QString& ano, const QString& correlativo,
+                       const QString& primerCorrelativo);
 QString INGRESOS_ACTUAL(const DataSession& tablas, const QString& ano, const QString& anoDocumentos,
                         const QString& correlativo, const QString& primerCorrelativo);
 

@@ -7,8 +7,11 @@ namespace {
 
 QColor colorDeEnvio(const CursorRow& fila)
 {
-    static const QHash<QString, QColor> colores{{"P", {0, 0, 255}},     {"N", {0, 128, 128}},   {"R", {255, 0, 0}},
-                                                {"V", {128, 128, 128}}, {"T", {128, 128, 128}}};
+    static const QHash<QString, QColor> colores{{"P", {0, 0, 255}},
+                                                {"N", {0, 128, 128}},
+                                                {"R", {255, 0, 0}},
+                                                {"V", {128, 128, 128}},
+                                                {"T", {128, 128, 128}}};
     return colores.value(fila["estado_envio"].text(), Qt::black);
 }
 
@@ -27,8 +30,9 @@ private:
         db::LocalDatabase local(session.home);
         if (!local.hasTable("dj_licencia"))
             return;
-        for (Record fila : local.query("SELECT * FROM dj_licencia ORDER BY ano_eje, sec_ejec, expediente"))
-            DJ_LICENCIA.appendFrom(fila.set("fecha_recepcion", QDate::fromString(fila["fecha_recepcion"].text(), Qt::ISODate)));
+        for (const Record& fila :
+             local.query("SELECT * FROM dj_licencia ORDER BY ano_eje, sec_ejec, expediente"))
+            DJ_LICENCIA.appendFrom(fila);
         DJ_LICENCIA.first();
     }
 
@@ -39,8 +43,9 @@ private:
         if (txtExpediente.isEmpty() || !txtExpediente.isChanged())
             return true;
         txtExpediente.setValue(zeroPad(txtExpediente.text(), 7));
-        const CursorRow fila = DJ_LICENCIA.find(
-            {{"ano_eje", session.gcano_eje}, {"sec_ejec", session.gcsec_ejec}, {"expediente", txtExpediente.value()}});
+        const CursorRow fila = DJ_LICENCIA.find({{"ano_eje", session.gcano_eje},
+                                                 {"sec_ejec", session.gcsec_ejec},
+                                                 {"expediente", txtExpediente.value()}});
         // A refusal also keeps "Aceptar" from handing back another file than the one typed.
         return !refuse(Message::Information, {{!fila, "Expediente no existe"}}) && DJ_LICENCIA.go(fila);
     }
@@ -48,17 +53,21 @@ private:
     void aceptar() { finish(DJ_LICENCIA["expediente"]); }
 
     Cursor& DJ_LICENCIA = localCursor(
-        "DJ_LICENCIA", "ano_eje N(4), sec_ejec N(6), expediente C(7), tipo_licencia C(12), fecha_recepcion D, estado_envio C(1)");
+        "DJ_LICENCIA",
+        "ano_eje N(4), sec_ejec N(6), expediente C(7), tipo_licencia C(12), fecha_recepcion D, estado_envio C(1)");
 
-    bcgrid& grdExpedientes = grid("grdExpedientes", DJ_LICENCIA,
-                                  {Col("Expediente", "expediente").centred(), Col("Tipo", "tipo_licencia").stretch(),
-                                   Col("Fech.Rece.", "fecha_recepcion").centred(), Col("Envío", "estado_envio").centred()})
-                                 .rows(12)
-                                 .textColour(colorDeEnvio)
-                                 .onRowChange([this] { mostrarExpediente(); });
-    bctextbox& txtExpediente = field("txtExpediente", "Ir al Expediente Nº").digits(10).onLeave([this] { return irAlExpediente(); });
+    bcgrid& grdExpedientes =
+        grid("grdExpedientes", DJ_LICENCIA,
+             {Col("Expediente", "expediente").centred(), Col("Tipo", "tipo_licencia").stretch(),
+              Col("Fech.Rece.", "fecha_recepcion").centred(), Col("Envío", "estado_envio").centred()})
+            .rows(12)
+            .textColour(colorDeEnvio)
+            .onRowChange([this] { mostrarExpediente(); });
+    bctextbox& txtExpediente =
+        field("txtExpediente", "Ir al Expediente Nº").digits(10).onLeave([this] { return irAlExpediente(); });
     bccommandbutton& cmdAceptar = button("cmdAceptar", "&Aceptar", [this] { aceptar(); }).withPicture("ok");
-    bccommandbutton& cmdCancelar = button("cmdCancelar", "Ca&ncelar", [this] { finish(); }).withPicture("cancel").cancels();
+    bccommandbutton& cmdCancelar =
+        button("cmdCancelar", "Ca&ncelar", [this] { finish(); }).withPicture("cancel").cancels();
 };
 
 } // namespace

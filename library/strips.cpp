@@ -15,7 +15,8 @@ QHBoxLayout& stripOf(Panel& panel)
 
 bccommandbutton& closer(Panel& panel, const QString& caption)
 {
-    return panel.button(QString(caption).remove('&'), caption, [&panel] { panel.owner().finish(); }).cancels();
+    return panel.button(QString(caption).remove('&'), caption, [&panel] { panel.owner().finish(); })
+        .cancels();
 }
 
 } // namespace
@@ -23,13 +24,15 @@ bccommandbutton& closer(Panel& panel, const QString& caption)
 edittools::edittools(Screen& screen) : Panel(screen, "edittools")
 {
     Row{iconButton("cut", "cut.bmp", "Cut Text", {}), iconButton("copy", "copy.bmp", "Copy Text", {}),
-        iconButton("paste", "paste.bmp", "Paste Text", {}), iconButton("undo", "undo.bmp", "Undo Change To Text", {})}
+        iconButton("paste", "paste.bmp", "Paste Text", {}),
+        iconButton("undo", "undo.bmp", "Undo Change To Text", {})}
         .attachTo(this);
 }
 
 exittool::exittool(Screen& screen) : Panel(screen, "exittool")
 {
-    Row{iconButton("close", "close.bmp", "Close Form", [this] { owner().finish(); }).skipsChecks()}.attachTo(this);
+    Row{iconButton("close", "close.bmp", "Close Form", [this] { owner().finish(); }).skipsChecks()}.attachTo(
+        this);
 }
 
 vcr::vcr(Screen& screen) : Panel(screen, "vcr")
@@ -53,8 +56,8 @@ bccommandvouc::bccommandvouc(Screen& screen) : Panel(screen, "bccommandvouc")
 
 editreports::editreports(Screen& screen) : Panel(screen, "editreports")
 {
-    Row{button("Pantalla", "&Pantalla", {}), button("Archivo", "&Archivo", {}), button("Imprimir", "&Imprimir", {}),
-        closer(*this, "&Cancelar")}
+    Row{button("Pantalla", "&Pantalla", {}), button("Archivo", "&Archivo", {}),
+        button("Imprimir", "&Imprimir", {}), closer(*this, "&Cancelar")}
         .attachTo(this);
 }
 
@@ -100,15 +103,16 @@ void bcformset::moveoffgrid()
         cmdfocuscontrol->focus();
 }
 
-bcformnew::bcformnew(Opener opener, const QString& name, const QString& title) : ButtonPanelScreen(opener, name, title)
+bcformnew::bcformnew(Opener opener, const QString& name, const QString& title)
+    : ButtonPanelScreen(opener, name, title)
 {
     cntBotones.holding(Row{Stretch{}, panelButton("cmdCancelarCambios", &pcancelarcambios),
                            panelButton("cmdDeshacerCambios", &pdeshacercambios),
-                           panelButton("cmdNuevoRegistro", &pnuevoregistro), panelButton("cmdGrabarCambios", &pgrabarcambios),
-                           panelButton("cmdUltimoRegistro"), panelButton("cmdPrimerRegistro"),
-                           panelButton("cmdAnteriorRegistro"), panelButton("cmdSiguienteRegistro"),
-                           panelButton("cmdImprimir", &pimprimir), panelButton("cmdBuscar", &pbuscar),
-                           panelButton("cmdSalir", &psalir)});
+                           panelButton("cmdNuevoRegistro", &pnuevoregistro),
+                           panelButton("cmdGrabarCambios", &pgrabarcambios), panelButton("cmdUltimoRegistro"),
+                           panelButton("cmdPrimerRegistro"), panelButton("cmdAnteriorRegistro"),
+                           panelButton("cmdSiguienteRegistro"), panelButton("cmdImprimir", &pimprimir),
+                           panelButton("cmdBuscar", &pbuscar), panelButton("cmdSalir", &psalir)});
 }
 
 bcgrid& bcformnew::resultGrid(Cursor& rows, Col column)

@@ -8,10 +8,12 @@ namespace {
 
 QString mesDeCierre(const Session& session, const QString& ano)
 {
-    const auto ejecutora_rpt = db::LocalDatabase(session.home)
-                                   .one("SELECT mes_cierre FROM ejecutora WHERE ano_eje = :ano AND sec_ejec = :unidad",
-                                        {{"ano", ano}, {"unidad", zeroPad(session.gcsec_ejec, 6)}});
-    return ejecutora_rpt && !(*ejecutora_rpt)["mes_cierre"].isEmpty() ? (*ejecutora_rpt)["mes_cierre"].text() : "12";
+    const auto ejecutora_rpt =
+        db::LocalDatabase(session.home)
+            .one("SELECT mes_cierre FROM ejecutora WHERE ano_eje = :ano AND sec_ejec = :unidad",
+                 {{"ano", ano}, {"unidad", zeroPad(session.gcsec_ejec, 6)}});
+    return ejecutora_rpt && !(*ejecutora_rpt)["mes_cierre"].isEmpty() ? (*ejecutora_rpt)["mes_cierre"].text()
+                                                                      : "12";
 }
 
 } // namespace
@@ -30,7 +32,8 @@ QDate Devuelve_fecha(const Session& session, const QString& mes, const QString& 
     return primero == QDate(hoy.year(), hoy.month(), 1) ? hoy : primero.addMonths(1).addDays(-1);
 }
 
-QString Devuelve_fecha_rpt(const Session& session, const QString& ano, QString mes, QString mesCierre, const QString& forma)
+QString Devuelve_fecha_rpt(const Session& session, const QString& ano, QString mes, QString mesCierre,
+                           const QString& forma)
 {
     const int anio = ano.trimmed().isEmpty() ? session.gcano_eje : ano.toInt();
     if (anio == session.gcano_eje - 1 || anio == session.gcano_eje - 2) {
@@ -45,7 +48,10 @@ QString Devuelve_fecha_rpt(const Session& session, const QString& ano, QString m
     if (forma == "1")
         return "al " + formatDate(fin).replace('/', '.');
     const QString anterior = forma == "2" ? QString("%1 y ").arg(anio - 1) : QString();
-    return QString("al %1 de %2 de %3%4").arg(fin.day()).arg(monthName(fin.month()), anterior).arg(fin.year());
+    return QString("al %1 de %2 de %3%4")
+        .arg(fin.day())
+        .arg(monthName(fin.month()), anterior)
+        .arg(fin.year());
 }
 
 QDate ADICIONA_DIAS_UTILES(const DataSession& tablas, QDate fecha, int dias)

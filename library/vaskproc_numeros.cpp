@@ -8,11 +8,16 @@ namespace {
 /// The word of one position of a group: 0 the hundreds, 1 the tens, 2 the units.
 QString porcientos(const QString& grupo, int posicion)
 {
-    static const QStringList unidades{"",      "UNO",  "DOS",   "TRES", "CUATRO", "CINCO", "SEIS",    "SIETE",
-                                      "OCHO",  "NUEVE", "DIEZ", "ONCE", "DOCE",   "TRECE", "CATORCE", "QUINCE"};
-    static const QStringList decenas{"", "DIEZ", "VEINTE", "TREINTA", "CUARENTA", "CINCUENTA", "SESENTA", "SETENTA", "OCHENTA", "NOVENTA"};
-    static const QStringList prefijos{"", "DIECI", "VEINTI", "TREINTI", "CUARENTI", "CINCUENTI", "SESENTI", "SETENTI", "OCHENTI", "NOVENTI"};
-    static const QStringList centenas{"", "CIENTO", "DOSCIENTOS", "TRESCIENTOS", "CUATROCIENTOS", "QUINIENTOS", "SEISCIENTOS", "SETECIENTOS", "OCHOCIENTOS", "NOVECIENTOS"};
+    static const QStringList unidades{"",     "UNO",   "DOS",     "TRES",  "CUATRO", "CINCO",
+                                      "SEIS", "SIETE", "OCHO",    "NUEVE", "DIEZ",   "ONCE",
+                                      "DOCE", "TRECE", "CATORCE", "QUINCE"};
+    static const QStringList decenas{"",          "DIEZ",    "VEINTE",  "TREINTA", "CUARENTA",
+                                     "CINCUENTA", "SESENTA", "SETENTA", "OCHENTA", "NOVENTA"};
+    static const QStringList prefijos{"",          "DIECI",   "VEINTI",  "TREINTI", "CUARENTI",
+                                      "CINCUENTI", "SESENTI", "SETENTI", "OCHENTI", "NOVENTI"};
+    static const QStringList centenas{
+        "",           "CIENTO",      "DOSCIENTOS",  "TRESCIENTOS", "CUATROCIENTOS",
+        "QUINIENTOS", "SEISCIENTOS", "SETECIENTOS", "OCHOCIENTOS", "NOVECIENTOS"};
 
     const int cifra = grupo.mid(posicion, 1).toInt();
     const int resto = grupo.right(2).toInt();
@@ -45,7 +50,9 @@ QString LETREO(Decimal importe, int moneda)
     const QString cifras = zeroPad(importe.toInteger(), 12);
     if (cifras.size() > 12)
         throw std::overflow_error("El importe es demasiado grande para escribirlo en letras");
-    const auto miles = [](const QString& grupo) { return grupo == "000" ? QString() : letras(grupo, 2) + "MIL "; };
+    const auto miles = [](const QString& grupo) {
+        return grupo == "000" ? QString() : letras(grupo, 2) + "MIL ";
+    };
 
     QString palabras = miles(cifras.left(3)) + letras(cifras.mid(3, 3), 3);
     if (const int millones = cifras.left(6).toInt(); millones > 0)

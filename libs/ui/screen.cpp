@@ -81,7 +81,8 @@ void Screen::present()
         const QWidget* behind = parentWidget() && parentWidget()->isVisible() ? parentWidget() : nullptr;
         const QPoint corner =
             (behind ? behind->geometry() : screen()->availableGeometry()).center() - rect().center();
-        move(std::max(corner.x(), 0), std::max(corner.y() - 15, 0));
+        if (!testAttribute(Qt::WA_Moved))
+            move(std::max(corner.x(), 0), std::max(corner.y() - 15, 0));
         show();
         windowHandle()->installEventFilter(this);
         activateWindow();
