@@ -1,6 +1,7 @@
 #include "launcher/commands.h"
 
 #include "catastro/abrir.h"
+#include "contribuyentes/abrir.h"
 #include "impresion/abrir.h"
 #include "library/findexplic.h"
 #include "prgs/rutinas.h"
@@ -15,6 +16,7 @@ void addMenuCommands(CommandRegistry& commands)
     commands.add("findexplic", abrir_findexplic);
 
     // Contribuyentes
+    commands.add("wq_busqueda_contribuyente", abrir_wq_busqueda_contribuyente);
 
     // Catastro
     commands.add("wq_ct_mant_sectores", abrir_wq_ct_mant_sectores);
