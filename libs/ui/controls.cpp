@@ -78,6 +78,11 @@ bccombobox::bccombobox(QWidget& parent, Screen& screen, const QString& name, con
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
     setSizeAdjustPolicy(AdjustToMinimumContentsLengthWithIcon);
     wide(20);
+    // A closed list is read like a closed box, not greyed like a button.
+    QPalette legible;
+    legible.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     legible.color(QPalette::Disabled, QPalette::Text));
+    setPalette(legible);
     connect(this, &QComboBox::activated, this, [this](int index) {
         owner().guard([&] {
             const Value code = m_items.at(index).code;
