@@ -17,6 +17,10 @@ void addMenuCommands(CommandRegistry& commands)
 
     // Contribuyentes
     commands.add("wq_busqueda_contribuyente", abrir_wq_busqueda_contribuyente);
+    commands.add("wq_mant_cont_dju1",
+                 [](Session& session, const Value& tipo, const Value& numero, const Value& accion) {
+                     abrir_wq_mant_cont_dju1(session, {tipo.trimmed(), numero.trimmed()}, accion == "N");
+                 });
 
     // Catastro
     commands.add("wq_ct_mant_sectores", abrir_wq_ct_mant_sectores);

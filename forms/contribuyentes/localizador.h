@@ -45,9 +45,9 @@ private:
                                        .from(CurTipoDocumento, "descripcion", "codigo_det")
                                        .onChange([this] { ajustarNumero(); });
     bctextbox& txtNumeroDocumento = field("txtNumeroDocumento", "Nro. Documento : ").wide(20);
-    bctextbox& txtApellidoPaterno = field("txtApellidoPaterno", "Apellido Paterno : ").upper().wide(16);
-    bctextbox& txtApellidoMaterno = field("txtApellidoMaterno", "Apellido Materno : ").upper().wide(16);
-    bctextbox& txtNombre = field("txtNombre", "Nombres : ").upper().wide(16);
+    bctextbox& txtApellidoPaterno = field("txtApellidoPaterno", "Apellido Paterno : ").upper();
+    bctextbox& txtApellidoMaterno = field("txtApellidoMaterno", "Apellido Materno : ").upper();
+    bctextbox& txtNombre = field("txtNombre", "Nombres : ").upper();
 };
 
 } // namespace vask

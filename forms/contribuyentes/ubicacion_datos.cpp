@@ -97,8 +97,9 @@ Record deLado(db::Executor& db, const Value& cuadraLadoId)
                                   c.manzana_urbana AS ManzanaUrbana, c.cuadra, c.lado,
                                   c.cuadra_lado_id AS CuadraLadoID
                              FROM cuadra_lado c
-                             JOIN habilitacion h USING (sec_ejec, habilitacion)
                              JOIN via v USING (sec_ejec, via)
+                             LEFT JOIN habilitacion h
+                               ON (h.sec_ejec, h.habilitacion) = (c.sec_ejec, nullif(c.habilitacion, 0))
                             WHERE c.cuadra_lado_id = :id)";
     return db.one(sql, {{"id", cuadraLadoId}}).value_or(Record{});
 }

@@ -21,8 +21,7 @@ public:
     {
         mcargarcursor(CTipoDocumento, padron::tiposDeDocumento(padron::Tipos::Registrables));
 
-        Column{Group{"Buscar", Form{{txtApellidoPaterno}, {txtApellidoMaterno}, {txtNombre}},
-                     Row{Stretch{}, cmdBuscar}},
+        Column{Group{"Buscar", Row{Form{{txtApellidoPaterno}, {txtApellidoMaterno}, {txtNombre}}, cmdBuscar}},
                grdLista, Row{Stretch{}, cmdAceptar, cmdCancelar}}
             .attachTo(this);
         if (quienes == padron::Entre::Inafectos) {

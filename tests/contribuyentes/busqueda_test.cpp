@@ -37,6 +37,7 @@ TEST_F(Busqueda, FindsTaxpayersOfAnyUnitByDocumentOrNames)
     type("txtNombre", " ");
     type("txtApellidoPaterno", "a_a\n\n\n\n");
     EXPECT_THAT(gridRows("grdLista"), AllOf(Contains(Has("ZAPATA")), Not(Contains(Has("ZUTANO")))));
+    type("txtApellidoPaterno", "ar\n\n\n\n");
     takePicture();
 }
 

@@ -31,7 +31,7 @@ TEST_F(Ficha, RegistersALocalPensionerByKeyboard)
     abrir(ModoFicha::Crear);
     type("\n1234567\n");
     EXPECT_THAT(said(), ElementsAre("El DNI es de 8 digitos...corrija"));
-    type("12345678 d'onofrio\nsoto\nana maría\n\n");
+    type("12345678d'onofrio \nsoto\nana maría\n\n");
     press(Qt::Key_F3);
     type("jazm\n\n\n");
     press(Qt::Key_Down);
