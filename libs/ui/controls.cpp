@@ -252,13 +252,23 @@ Pages::Pages(QWidget& parent, Screen& screen, const QString& name) : Declared(pa
     });
 }
 
-Pages& Pages::add(const QString& name, const QString& title, const Item& content)
+Pages& Pages::add(const QString& name, const QString& title, const Item& content, Condition enabledWhen)
 {
     auto* page = new QWidget;
     page->setObjectName(name);
     content.attachTo(page);
-    addTab(page, title);
+    const int index = addTab(page, title);
+    if (enabledWhen)
+        m_pageEnabledWhen[index] = std::move(enabledWhen);
     return *this;
+}
+
+void Pages::display()
+{
+    Control::display();
+    for (const auto& [index, enabled] : m_pageEnabledWhen)
+        if (enabled() != isTabEnabled(index))
+            setTabEnabled(index, enabled());
 }
 
 bool Pages::eventFilter(QObject* watched, QEvent* event)

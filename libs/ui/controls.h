@@ -116,15 +116,18 @@ class Pages : public Declared<Pages, QTabWidget> {
 public:
     Pages(QWidget& parent, Screen& screen, const QString& name);
 
-    Pages& add(const QString& name, const QString& title, const Item& content);
+    /// While the condition does not hold, the page cannot be turned to.
+    Pages& add(const QString& name, const QString& title, const Item& content, Condition enabledWhen = {});
     /// After a page was turned, by the clerk or by the program.
     Pages& onTurn(Action action) { return with(m_onTurn, std::move(action)); }
 
 private:
+    void display() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
     Action m_onTurn;
+    std::map<int, Condition> m_pageEnabledWhen;
 };
 
 } // namespace vask

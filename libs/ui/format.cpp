@@ -23,6 +23,14 @@ QString inPattern(const QString& text, QString pattern)
     return pattern;
 }
 
+/// A year of two digits lies between 1990 and 2089.
+QDate typedDate(QString typed)
+{
+    if (const QString year = typed.section('/', 2); year.size() == 2)
+        typed.insert(typed.size() - 2, year.toInt() >= 90 ? "19" : "20");
+    return parseDate(typed);
+}
+
 bool admitsDate(QString& typed, int& position)
 {
     static const QRegularExpression slashDue(R"(^(\d\d|\d\d?/\d\d)(\d+)$)");
@@ -80,7 +88,7 @@ Value Format::read(const QString& typed) const
     case Amount:
         return Decimal::parse(typed).value_or(0).rounded(scale);
     case Date:
-        return parseDate(typed);
+        return typedDate(typed);
     default:
         return zeroPadded && !typed.isEmpty() ? zeroPad(typed, length) : typed;
     }
@@ -88,7 +96,7 @@ Value Format::read(const QString& typed) const
 
 bool Format::isReadable(const QString& typed) const
 {
-    return kind != Date || QString(typed).remove('/').isEmpty() || parseDate(typed).isValid();
+    return kind != Date || QString(typed).remove('/').isEmpty() || typedDate(typed).isValid();
 }
 
 bool Format::isFull(const QString& typed) const

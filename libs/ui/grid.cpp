@@ -121,7 +121,12 @@ bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cur
     m_editor->hide();
     m_editor->setFocusPolicy(Qt::ClickFocus);
     m_editor->setContextMenuPolicy(Qt::PreventContextMenu);
-    m_editor->setValidator(new FormatValidator([this] { return formatOf(m_columns[m_column]); }, this));
+    m_editor->setValidator(new FormatValidator(
+        [this] {
+            const Col& column = m_columns[m_column];
+            return column.m_typedAs ? column.m_typedAs(m_cursor->current()) : formatOf(column);
+        },
+        this));
     m_editor->installEventFilter(this);
 }
 

@@ -46,6 +46,11 @@ public:
     {
         return with(m_editable, std::move(when));
     }
+    /// What may be typed, where that depends on the row.
+    Col& typedAs(std::function<Format(const CursorRow&)> format)
+    {
+        return with(m_typedAs, std::move(format));
+    }
     /// Shown as a check box; when editable, Space or a click turns it.
     Col& checkBox() { return with(m_checkBox, true).centred(); }
     /// Shows the list's text for the code held; when editable, Space, F4, a letter or a click drops the list.
@@ -79,6 +84,7 @@ private:
     bool m_checkBox = false;
     RowColour m_background;
     Cursor::Predicate m_editable;
+    std::function<Format(const CursorRow&)> m_typedAs;
     Binding m_listText;
     QString m_codeColumn;
     Rule<const Value&> m_onEdit;
