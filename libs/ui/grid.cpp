@@ -49,6 +49,39 @@ public:
     }
 };
 
+/// A header of two levels, with each heading across the columns that are under it.
+class GroupedHeader final : public QHeaderView {
+public:
+    GroupedHeader(QStringList headings, QWidget* parent)
+        : QHeaderView(Qt::Horizontal, parent), m_headings(std::move(headings))
+    {
+    }
+
+    QSize sizeHint() const override { return QHeaderView::sizeHint() + QSize(0, lineHeight); }
+
+private:
+    void paintSection(QPainter* painter, const QRect& rect, int column) const override
+    {
+        const QString& heading = m_headings[column];
+        if (heading.isEmpty())
+            return QHeaderView::paintSection(painter, rect, column);
+        QHeaderView::paintSection(painter, rect.adjusted(0, lineHeight, 0, 0), column);
+
+        QStyleOptionHeader option;
+        initStyleOption(&option);
+        option.text = heading;
+        option.textAlignment = Qt::AlignCenter;
+        option.rect = {rect.topLeft(), QSize(rect.width(), lineHeight)};
+        for (int before = column - 1; m_headings.value(before) == heading; --before)
+            option.rect.adjust(-sectionSize(before), 0, 0, 0);
+        for (int after = column + 1; m_headings.value(after) == heading; ++after)
+            option.rect.adjust(0, 0, sectionSize(after), 0);
+        style()->drawControl(QStyle::CE_Header, &option, painter, this);
+    }
+
+    QStringList m_headings;
+};
+
 void dress(QTableView& view, QAbstractItemModel* model, QWidget* grid)
 {
     view.setModel(model);
@@ -113,6 +146,11 @@ bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cur
     : Declared(parent, screen, name), m_cursor(&cursor), m_columns(std::move(columns)),
       m_model(new Model(*this)), m_editor(new QLineEdit(viewport()))
 {
+    QStringList headings;
+    for (const Col& column : m_columns)
+        headings << column.m_heading;
+    if (!headings.join("").isEmpty())
+        setHorizontalHeader(new GroupedHeader(headings, this));
     dress(*this, m_model, this);
     setTabKeyNavigation(false);
     setAutoScroll(false);

@@ -38,6 +38,8 @@ public:
     /// Shares the spare width with the other columns that stretch.
     Col& stretch() { return with(m_stretch, true); }
     Col& centred() { return with(m_centred, true); }
+    /// Neighbouring columns under the same heading share it, above their own headers.
+    Col& under(const QString& heading) { return with(m_heading, heading); }
     /// An invalid colour leaves the cell as it is.
     Col& background(RowColour colour) { return with(m_background, std::move(colour)); }
 
@@ -77,6 +79,7 @@ private:
     }
 
     QString m_header;
+    QString m_heading;
     QString m_column;
     std::function<Value(const CursorRow&)> m_computed;
     bool m_stretch = false;

@@ -33,6 +33,13 @@ bool Messenger::confirm(const QString& text, const QString& title)
     return show({text, Message::Question, title, Message::Buttons::YesNo}) == Answer::Yes;
 }
 
+void Messenger::flash(const QString& text, int seconds)
+{
+    Message note{text, Message::Flash};
+    note.seconds = seconds;
+    show(note);
+}
+
 void Messenger::error(const std::exception& failure)
 {
     if (const auto* refusal = dynamic_cast<const Refusal*>(&failure)) {

@@ -18,7 +18,7 @@ struct Message {
         Question,
         Stop,
         Note,     ///< a note that waits for a key
-        Flash,    ///< a note that stays for a second
+        Flash,    ///< a note that stays for `seconds`
         Progress, ///< a note that goes at the next action
     };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
@@ -37,6 +37,7 @@ struct Message {
     QString title;
     Buttons buttons;
     int defaultButton = 0;
+    int seconds = 1;
 };
 
 enum class Answer { Ok, Cancel, Yes, No, Abort, Retry, Ignore };
@@ -67,7 +68,7 @@ public:
     bool confirm(const QString& text, const QString& title = avisoDelPrograma);
 
     void note(const QString& text) { show({text, Message::Note}); }
-    void flash(const QString& text) { show({text, Message::Flash}); }
+    void flash(const QString& text, int seconds = 1);
     /// Also lets the windows repaint, so a long job calls it as it goes.
     void progress(const QString& text) { show({text, Message::Progress}); }
 

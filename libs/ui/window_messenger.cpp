@@ -104,9 +104,8 @@ class WindowMessenger::PassingNote final : public QLabel {
 public:
     PassingNote() : QLabel(nullptr, Qt::ToolTip)
     {
-        m_second.setSingleShot(true);
-        m_second.setInterval(1000);
-        m_second.callOnTimeout(this, &QWidget::hide);
+        m_timer.setSingleShot(true);
+        m_timer.callOnTimeout(this, &QWidget::hide);
         qApp->installEventFilter(this);
     }
 
@@ -115,19 +114,19 @@ public:
         dressAsNote(*this, message.text);
         placeAtTopRight(*this);
         show();
-        message.kind == Message::Flash ? m_second.start() : m_second.stop();
+        message.kind == Message::Flash ? m_timer.start(1000 * message.seconds) : m_timer.stop();
     }
 
 private:
     bool eventFilter(QObject*, QEvent* event) override
     {
         if ((event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress) &&
-            !m_second.isActive())
+            !m_timer.isActive())
             hide();
         return false;
     }
 
-    QTimer m_second;
+    QTimer m_timer;
 };
 
 WindowMessenger::WindowMessenger() : m_note(std::make_unique<PassingNote>()) {}
