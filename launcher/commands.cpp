@@ -25,6 +25,11 @@ void addMenuCommands(CommandRegistry& commands)
     // Catastro
     commands.add("wq_ct_mant_sectores", abrir_wq_ct_mant_sectores);
     commands.add("wq_mant_habilitaciones", abrir_wq_mant_habilitaciones);
+    commands.add("wq_mant_vias", abrir_wq_mant_vias);
+    commands.add("wq_mant_cuadra_lado", abrir_wq_mant_cuadra_lado);
+    commands.add("wq_arancel", abrir_wq_arancel);
+    commands.add("wq_mant_categorias", abrir_wq_mant_categorias);
+    commands.add("wq_mant_depreciacion", abrir_wq_mant_depreciacion);
 
     // Declaración
 

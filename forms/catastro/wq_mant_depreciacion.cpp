@@ -1,0 +1,91 @@
+#include "catastro/abrir.h"
+#include "catastro/depreciacion_datos.h"
+#include "ui/base_screens.h"
+
+namespace vask {
+namespace {
+
+// Each in the order of its codes, from 1.
+const QStringList clasificaciones{"CASA HABITACION", "TIENDA,DEPOSITO", "EDIFICIO-OFICINAS",
+                                  "CLINICA,HOSPITALES,CINE"};
+const QStringList materiales{"Concreto", "Ladrillo", "Adobe"};
+const QStringList estados{"Muy bueno", "Bueno", "Regular", "Malo"};
+
+/// The year's depreciation, to be consulted only: a page for each classification, a row for each age.
+class wq_mant_depreciacion final : public sform {
+public:
+    explicit wq_mant_depreciacion(Opener opener)
+        : sform(opener, "wq_mant_depreciacion", "Cuadro de Depreciación")
+    {
+        allowCloseBox();
+        cargar_cursoradapter(CurEjecutora, depreciacion::ejecutora());
+        for (const QString& titulo : clasificaciones) {
+            const QString numero = QString::number(m_grillas.size() + 1);
+            m_grillas << &grid("grdDepreciacion" + numero, Depreciacion, columnas()).rows(12);
+            pgfClasificacion.add("Page" + numero, titulo, *m_grillas.last());
+        }
+        Column{Row{txtEjecutora, txtAno, cmdSalir}, pgfClasificacion}.attachTo(this);
+        cargar_cuadro_depreciacion();
+    }
+
+private:
+    void cargar_cuadro_depreciacion()
+    {
+        const int pagina = pgfClasificacion.currentIndex();
+        cargar_cursoradapter(cuadro_depreciacion, depreciacion::cuadro(m_ano, pagina + 1));
+        Depreciacion.clear();
+        for (const CursorRow& fila : cuadro_depreciacion.rows())
+            if (const Record edad{{"antiguedad", fila["antiguedad"]}}; !Depreciacion.find(edad))
+                Depreciacion.append(edad);
+        Depreciacion.first();
+        m_grillas[pagina]->focus();
+    }
+
+    Value porcentaje(const CursorRow& edad, int material, int estado) const
+    {
+        const CursorRow fila = cuadro_depreciacion.find({{"antiguedad", edad["antiguedad"]},
+                                                         {"material_predominante", material},
+                                                         {"estado_conservacion", estado}});
+        return fila["porcentaje_depreciacion"].number().rounded(0);
+    }
+
+    std::vector<Col> columnas() const
+    {
+        std::vector<Col> columnas{Col("Antiguedad", "antiguedad").centred()};
+        for (int material = 1; material <= materiales.size(); ++material)
+            for (int estado = 1; estado <= estados.size(); ++estado) {
+                const auto valor = [=, this](const CursorRow& edad) {
+                    return porcentaje(edad, material, estado);
+                };
+                columnas.push_back(Col(estados[estado - 1], valor)
+                                       .digits(2)
+                                       .wide(9)
+                                       .blankWhenZero()
+                                       .under(materiales[material - 1]));
+            }
+        return columnas;
+    }
+
+    const int m_ano = session.gcano_aplicacion;
+    QList<bcgrid*> m_grillas;
+
+    Cursor& CurEjecutora = crear_cursoradapter("CEjecutora", "Ejecutora");
+    Cursor& cuadro_depreciacion = crear_cursoradapter("Ccuadro_depreciacion", "cuadro_depreciacion");
+    /// The ages; the grid looks their percentages up.
+    Cursor& Depreciacion = localCursor("Depreciacion", "antiguedad N(3)");
+
+    bctextbox& txtEjecutora = field("txtEjecutora", {}, {CurEjecutora, "rotulo"}).displayOnly();
+    bctextbox& txtAno = field("txtAno", "Año de Cálculo").digits(4).displayOnly().setValue(m_ano);
+    bccommandbutton& cmdSalir = iconButton("cmdSalir", "close", "Salir", [this] { finish(); }).cancels();
+    Pages& pgfClasificacion = pages("pgfClasificacion").onTurn([this] { cargar_cuadro_depreciacion(); });
+};
+
+} // namespace
+
+void abrir_wq_mant_depreciacion(Opener opener)
+{
+    opener.session.gcano_aplicacion = opener.session.gcano_eje;
+    openModeless<wq_mant_depreciacion>(opener);
+}
+
+} // namespace vask
