@@ -38,6 +38,7 @@ void addMenuCommands(CommandRegistry& commands)
     // Cuentas
 
     // Impresión
+    commands.add("wq_reportes_maestros_rentas", abrir_wq_reportes_maestros_rentas);
     commands.add("wq_rep_dju_masivos_backup", abrir_wq_rep_dju_masivos_backup);
 
     // Administración

@@ -17,7 +17,14 @@ report::Layout r_rep_mae_hr();
 /// The statement of account. CuCta_Cte; CurEntidad_Estado, CurContribuyente.
 report::Layout r_cuenta_corriente();
 
-/// VIA (via with tipo_via_descripcion); Ejecutora.
-report::Layout wq_rep_vias();
+// The general listings. Each reads Ejecutora and the cursor named beside it.
+report::Layout wq_rep_contribuyentes(); // Persona
+report::Layout wq_rep_vias();           // VIA
+report::Layout wq_rep_habilitaciones(); // HABILITACION
+report::Layout rep_wq_cuadra_lado();    // CurCuadra_Lado_Catastro_VW
+report::Layout rep_wq_predio();         // CurPredios
+report::Layout rep_wq_arancel();        // CurArancel
+report::Layout wq_rep_Valor_Unitario(); // Categoria
+report::Layout wq_rep_TIM();            // Mes_Eje
 
 } // namespace vask::reports

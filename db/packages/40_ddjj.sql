@@ -3,31 +3,8 @@
 DROP SCHEMA IF EXISTS ddjj CASCADE;
 CREATE SCHEMA ddjj;
 
--- The active unit values of the seven components, numbered in the order of a line's letters.
 CREATE VIEW ddjj.valor_componente AS
-SELECT componente, ano_aplicacion, region_natural, letra, valor_categoria
-  FROM (SELECT 1, ano_aplicacion, region_natural, categoria_muro_columna, valor_categoria, estado
-          FROM categoria_muro_aplicacion
-        UNION ALL
-        SELECT 2, ano_aplicacion, region_natural, categoria_techo, valor_categoria, estado
-          FROM categoria_techo_aplicacion
-        UNION ALL
-        SELECT 3, ano_aplicacion, region_natural, categoria_piso, valor_categoria, estado
-          FROM categoria_piso_aplicacion
-        UNION ALL
-        SELECT 4, ano_aplicacion, region_natural, categoria_puerta_ventana, valor_categoria, estado
-          FROM categoria_puerta_aplicacion
-        UNION ALL
-        SELECT 5, ano_aplicacion, region_natural, categoria_revestimiento, valor_categoria, estado
-          FROM categoria_revestimiento_aplica
-        UNION ALL
-        SELECT 6, ano_aplicacion, region_natural, categoria_bano, valor_categoria, estado
-          FROM categoria_bano_aplicacion
-        UNION ALL
-        SELECT 7, ano_aplicacion, region_natural, categoria_electrica, valor_categoria, estado
-          FROM categoria_electrica_aplicacion
-       ) AS valor (componente, ano_aplicacion, region_natural, letra, valor_categoria, estado)
- WHERE estado = 'A';
+SELECT * FROM valor_unitario_vw WHERE estado = 'A';
 
 CREATE FUNCTION ddjj.valor_terreno(pArancel numeric, pArea numeric) RETURNS numeric
 LANGUAGE plpgsql IMMUTABLE AS $$

@@ -13,4 +13,7 @@ void abrir_wq_rep_dju_masivos_backup(Opener opener);
 /// Lists the opener's candidates (CurInfoDJU_Predios) that have the filter's values, and prints those ticked.
 void abrir_wq_rep_dju_masivos_impresion1(Opener opener, const Record& wcFiltro);
 
+/// The general listings. Opening them makes the application year the execution year.
+void abrir_wq_reportes_maestros_rentas(Opener opener);
+
 } // namespace vask
