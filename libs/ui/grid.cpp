@@ -24,8 +24,11 @@ public:
         initStyleOption(&option, index);
         const bool takesKeys = option.state & QStyle::State_HasFocus && index.data(editableRole).toBool();
         option.state &= ~(QStyle::State_HasFocus | QStyle::State_MouseOver);
-        if (takesKeys)
+        if (takesKeys) {
             option.state &= ~QStyle::State_Selected;
+            // The view has already painted the row's highlight under it.
+            painter->fillRect(option.rect, option.palette.base());
+        }
         if (!static_cast<QWidget*>(parent())->hasFocus()) {
             option.palette.setColor(QPalette::Highlight, QColor("#cfdff2"));
             option.palette.setBrush(QPalette::HighlightedText, option.palette.text());
@@ -230,7 +233,7 @@ QVariant bcgrid::cell(int position, int index, int role) const
         return {};
     const Col& column = m_columns[index];
     const CursorRow row = m_cursor->at(position);
-    if (!row)
+    if (!row || (role != Qt::BackgroundRole && column.m_shownWhen && !column.m_shownWhen(row)))
         return {};
     const auto value = [&] { return column.m_computed ? column.m_computed(row) : row[column.m_column]; };
     const auto brush = [&](const Col::RowColour& colourOf) {

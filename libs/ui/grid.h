@@ -43,6 +43,9 @@ public:
     /// An invalid colour leaves the cell as it is.
     Col& background(RowColour colour) { return with(m_background, std::move(colour)); }
 
+    /// The cell is blank on the other rows, even a check box.
+    Col& shownWhen(Cursor::Predicate when) { return with(m_shownWhen, std::move(when)); }
+
     /// Typed in place, on the rows for which the condition holds.
     Col& editable(Cursor::Predicate when = [](const CursorRow&) { return true; })
     {
@@ -86,6 +89,7 @@ private:
     bool m_centred = false;
     bool m_checkBox = false;
     RowColour m_background;
+    Cursor::Predicate m_shownWhen;
     Cursor::Predicate m_editable;
     std::function<Format(const CursorRow&)> m_typedAs;
     Binding m_listText;
