@@ -4,6 +4,7 @@
 #include "contribuyentes/abrir.h"
 #include "impresion/abrir.h"
 #include "library/findexplic.h"
+#include "normas/abrir.h"
 #include "prgs/rutinas.h"
 
 namespace vask {
@@ -34,6 +35,9 @@ void addMenuCommands(CommandRegistry& commands)
     // Declaración
 
     // Normas
+    commands.add("wq_nota_ordenanza_lista", abrir_wq_nota_ordenanza_lista);
+    commands.add("wq_aprob_nota_ordenanza", abrir_wq_aprob_nota_ordenanza);
+    commands.add("wq_mant_intereses", abrir_wq_mant_intereses);
 
     // Cuentas
 
