@@ -158,6 +158,13 @@ bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cur
     setTabKeyNavigation(false);
     setAutoScroll(false);
     watch(cursor);
+    // An entry area that opens under the grid shortens it, and must not hide the row being edited.
+    const auto showCurrentRow = [this] {
+        const int sideways = horizontalScrollBar()->value();
+        scrollTo(currentIndex());
+        horizontalScrollBar()->setValue(sideways);
+    };
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, showCurrentRow, Qt::QueuedConnection);
 
     m_editor->hide();
     m_editor->setFocusPolicy(Qt::ClickFocus);
