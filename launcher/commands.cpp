@@ -31,6 +31,7 @@ void addMenuCommands(CommandRegistry& commands)
     commands.add("wq_arancel", abrir_wq_arancel);
     commands.add("wq_mant_categorias", abrir_wq_mant_categorias);
     commands.add("wq_mant_depreciacion", abrir_wq_mant_depreciacion);
+    commands.add("wq_mant_predio", abrir_wq_mant_predio);
 
     // Declaración
 

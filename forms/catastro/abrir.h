@@ -4,6 +4,7 @@
 
 namespace vask {
 
+void abrir_wq_mant_predio(Opener opener);
 // The pick-lists of properties answer the chosen Predio_ID, or 0.
 qint64 abrir_perdio_nuevo(Opener opener, const Value& habilitacion, const Value& via);
 qint64 abrir_wq_predio_inafectos(Opener opener, const Value& propietario_id);

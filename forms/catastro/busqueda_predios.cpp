@@ -68,7 +68,7 @@ private:
     Item ubicacion()
     {
         const auto corto = [this](auto caption, auto column) -> Item {
-            return dato(caption, column).wide(10);
+            return dato(caption, column).chars(10);
         };
         return Form{{dato("Código de Predio ", "cod_predio").pattern(formaDelCodigo).bold()},
                     {corto("Manzana Urbana ", "manzana_urbana"), corto("Cuadra ", "cuadra"),
