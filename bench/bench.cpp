@@ -1,5 +1,7 @@
 #include "bench.h"
 
+#include "ui/icons.h"
+
 #include <libpq-fe.h>
 #include <malloc.h>
 
@@ -123,5 +125,6 @@ int main(int argc, char** argv)
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("QT_LOGGING_RULES", "default.warning=false");
     const QApplication application(argc, argv);
+    vask::applyLook();
     return vask::bench::runMeasures(QApplication::arguments().mid(1));
 }

@@ -1,7 +1,7 @@
 #include "bench.h"
+#include "workstation.h"
 
-#include "cursor/cursor.h"
-#include "support/database.h"
+#include "ui/ayuda.h"
 
 namespace vask::bench {
 namespace {
@@ -31,6 +31,26 @@ const Measure cursorFill("frame.cursor", [] {
     const auto fetch = [&] { sample.bare.fetch(everyRow); };
     atMost(2, "frame.cursor fill of 200,000 rows", timeOf(fill), timeOf(fetch));
     atMost(2, "frame.cursor memory", memoryOf(fill), memoryOf(fetch));
+});
+
+const Measure pickList("frame.ayuda", [] {
+    const Sample sample(100'000);
+    const Figure fetch = timeOf([&] { sample.bare.fetch(everyRow); });
+    Cursor rows("Muestra");
+    rows.fill(*sample.connection, {everyRow});
+
+    Workstation desk(sample.database);
+    const auto open = [&] {
+        desk.closeEverything();
+        desk.act([&] { ayuda(desk.session, {"Muestra", rows, "num_doc", "nombre"}); });
+    };
+    atMost(1, "frame.ayuda opens on 100,000 rows", timeOf(open), fetch);
+
+    desk.click("cmdBuscar");
+    desk.type("ABC");
+    atMost(1, "frame.ayuda narrows them", timeOf([&] { desk.click("cmdBuscar"); }, 1), fetch);
+    if (rows.isEmpty() || rows.size() == 100'000)
+        throw std::runtime_error("The search did not narrow the list");
 });
 
 } // namespace

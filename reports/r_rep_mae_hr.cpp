@@ -63,7 +63,7 @@ Layout r_rep_mae_hr()
                            {"Habilitación urbana", 7, "habilitacion_nombre"},
                            {"Vía", 7, "via_nombre"},
                            {"Número", 3, "numero_direccion"},
-                           {"Autoavalúo (S/)", 4, amount("autoavaluo"), totalled}},
+                           {"Autoavalúo (S/)", 4, amount("autoavaluo")}},
                .whenEmpty = "Sin predios declarados"},
          Totals{{{"Total de predios declarados", amount(count(predios), 0)},
                  {"Base imponible", amount("SQLCta_Cte_Renta.base_imponible")},

@@ -58,6 +58,8 @@ public:
                               .from(entradas, "nombre", "nombre")
                               .wide(numero < 4 ? 52 : 20)
                               .onChange([=, this] { elegir(numero); });
+            if (numero < 4)
+                lista.caption()->setMinimumWidth(175);
             listas.push_back({entradas, lista});
             ++numero;
         }

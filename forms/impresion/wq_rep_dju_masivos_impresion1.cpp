@@ -55,7 +55,10 @@ public:
                 QString("Reportes Masivos-%1").arg(opener.session.gcano_aplicacion))
     {
         carga_datos(wcFiltro);
-        imagen.setAlignment(Qt::AlignCenter);
+        for (QLabel* rotulo : {&imagen, static_cast<QLabel*>(&lblReporte)}) {
+            rotulo->setAlignment(Qt::AlignCenter);
+            rotulo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        }
         mostrarReporte();
         Column{Row{grdRegistros,
                    Column{Group{"Seleccione Reporte", opgReporte}, Group{"Seleccione Destino", opgDestino},
@@ -68,11 +71,14 @@ public:
 private:
     void carga_datos(const Record& filtro)
     {
+        // Added in order, since a cursor that has one sorts itself again after every tick.
+        std::map<qint64, CursorRow> candidatos;
         for (const CursorRow& candidato : cursorNamed("CurInfoDJU_Predios").rowsWhere(filtro))
-            registros.append({{"Predio_Expediente_ID", candidato["predio_expediente_id"]},
+            candidatos.emplace(candidato["predio_expediente_id"].integer(), candidato);
+        for (const auto& [expediente, candidato] : candidatos)
+            registros.append({{"Predio_Expediente_ID", expediente},
                               {"Numero_Declaracion", candidato["numero_declaracion"]},
                               {"Numero_Recepcion", candidato["numero_recepcion"]}});
-        registros.setOrder("Predio_Expediente_ID");
         registros.first();
     }
 
