@@ -6,23 +6,36 @@ namespace vask::impresion {
 
 db::Query consultaDeCandidatos(int ano)
 {
+    // Codes and names are written once for each block side, not for each declaration.
     return {R"(
-        SELECT e.predio_expediente_id, e.numero_recepcion, e.numero_declaracion,
-               to_char(c.tipo_habilitacion, 'FM00') AS tipo_habilitacion,
-               c.tipo_habilitacion_descripcion AS tipo_habilitacion_nombre,
-               to_char(c.habilitacion, 'FM0000') AS habilitacion, c.habilitacion_nombre,
-               to_char(c.via, 'FM0000') AS via, c.tipo_via_descripcion AS tipo_via_nombre,
-               to_char(c.tipo_via, 'FM00') AS tipo_via, c.via_nombre, c.manzana_urbana, c.cuadra::text, c.lado::text,
-               CASE c.lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS lado_descripcion,
-               c.block, c.lote, c.numero_direccion, c.numero_alterno, c.km::text,
-               to_char(c.sector_catastral, 'FM00') AS sector_catastral,
-               c.sector_descripcion AS descripcion_sector_catastral,
-               to_char(c.manzana_catastral, 'FM00') AS manzana_catastral,
-               c.manzana_descripcion AS descripcion_manzana_catastral, c.numero_departamento, c.interior
-          FROM predio_expediente e
-          JOIN predio_resumen r USING (predio_expediente_id, sec_ejec)
-          JOIN predio_ubicacion_vw c USING (predio_id, sec_ejec)
-         WHERE sec_ejec = :sec_ejec AND r.ano_aplicacion = :ano)",
+        WITH lados AS MATERIALIZED (
+            SELECT cuadra_lado_id, sector_catastral AS sector, manzana_catastral AS manzana,
+                   to_char(tipo_habilitacion, 'FM00') AS tipo_habilitacion,
+                   tipo_habilitacion_descripcion AS tipo_habilitacion_nombre,
+                   to_char(habilitacion, 'FM0000') AS habilitacion, habilitacion_nombre,
+                   to_char(via, 'FM0000') AS via, tipo_via_descripcion AS tipo_via_nombre,
+                   to_char(tipo_via, 'FM00') AS tipo_via, via_nombre, manzana_urbana, cuadra::text, lado::text,
+                   CASE lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS lado_descripcion,
+                   to_char(sector_catastral, 'FM00') AS sector_catastral, sector_descripcion,
+                   to_char(manzana_catastral, 'FM00') AS manzana_catastral, manzana_descripcion
+              FROM cuadra_lado_catastro_vw
+             WHERE sec_ejec = :sec_ejec),
+        declarados AS MATERIALIZED (
+            SELECT predio_expediente_id, numero_recepcion, numero_declaracion, numero_departamento, interior, u.*
+              FROM predio_expediente
+              JOIN predio_resumen USING (predio_expediente_id, sec_ejec)
+              JOIN predio USING (predio_id, sec_ejec)
+              JOIN predio_ubicacion u USING (predio_ubicacion_id, sec_ejec)
+             WHERE sec_ejec = :sec_ejec AND ano_aplicacion = :ano)
+        SELECT predio_expediente_id, numero_recepcion, numero_declaracion, tipo_habilitacion,
+               tipo_habilitacion_nombre, habilitacion, habilitacion_nombre, via, tipo_via_nombre, tipo_via,
+               via_nombre, manzana_urbana, cuadra, lado, lado_descripcion, block, lote, numero_direccion,
+               numero_alterno, km::text, l.sector_catastral, sector_descripcion AS descripcion_sector_catastral,
+               l.manzana_catastral, manzana_descripcion AS descripcion_manzana_catastral, numero_departamento,
+               interior
+          FROM declarados d
+          JOIN lados l ON (l.cuadra_lado_id, l.sector, l.manzana)
+                          = (d.cuadra_lado_id, d.sector_catastral, d.manzana_catastral))",
             {{"ano", ano}}};
 }
 

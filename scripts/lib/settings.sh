@@ -34,6 +34,8 @@ serv_db=$1
 [instalacion]
 sec_ejec=
 usuario_db=vask_app
+; A folder that receives printed reports as PDF files. Empty, they go to the default printer.
+impresora_pdf=
 INI
 }
 

@@ -1,5 +1,6 @@
 #include "report/document.h"
 
+#include "report/page_view.h"
 #include "reports/estilo.h"
 #include "support/clerk.h"
 #include "support/pdf.h"
@@ -150,6 +151,28 @@ TEST_F(DocumentTest, APageDrawnOnItsOwnIsThePageOfTheWholeRun)
                     QByteArrayView(whole[page].data(), whole[page].size()))
             << page;
     }
+}
+
+TEST_F(DocumentTest, ThePreviewDrawsOnlyThePagesInView)
+{
+    for (int owner = 1; owner <= 100; ++owner)
+        addOwner(owner, "PEÑA", 1);
+    QSet<int> ownersRead;
+    const Source owner = [&](const Scope& scope) { return *ownersRead.insert(scope["dueno"].toInt()); };
+    Document document(session, cursors, {documento({"aviso"}, "Duenos", {Paragraph{owner}})});
+    document.paginate();
+    PageView view(document, nullptr);
+    view.resize(900, 600);
+    view.grab();
+    ownersRead.clear();
+
+    view.showPage(70);
+    view.zoom(-1);
+    view.grab();
+
+    EXPECT_EQ(view.page(), 70);
+    // The next owner is read to find that the page is full.
+    EXPECT_THAT(ownersRead, testing::UnorderedElementsAre(71, 72));
 }
 
 TEST_F(DocumentTest, AJobThatCannotBePrintedSaysWhyAndLeavesNoFile)
