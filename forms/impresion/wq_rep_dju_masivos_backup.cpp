@@ -14,7 +14,7 @@ public:
     {
         setObjectName("imgPlano");
         setMinimumWidth(220);
-        setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     }
 
     void mostrar(int numero)

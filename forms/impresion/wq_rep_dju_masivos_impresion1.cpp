@@ -55,14 +55,11 @@ public:
                 QString("Reportes Masivos-%1").arg(opener.session.gcano_aplicacion))
     {
         carga_datos(wcFiltro);
-        for (QLabel* rotulo : {&imagen, static_cast<QLabel*>(&lblReporte)}) {
-            rotulo->setAlignment(Qt::AlignCenter);
-            rotulo->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-        }
         mostrarReporte();
         Column{Row{grdRegistros,
                    Column{Group{"Seleccione Reporte", opgReporte}, Group{"Seleccione Destino", opgDestino},
-                          Stretch{}, imagen, lblReporte, Stretch{}}},
+                          Stretch{}, Row{Stretch{}, imagen, Stretch{}}, Row{Stretch{}, lblReporte, Stretch{}},
+                          Stretch{}}},
                Row{Stretch{}, cmdEjecutar, cmdHojaResumen, cmdSalir}}
             .attachTo(this);
         grdRegistros.focus();
