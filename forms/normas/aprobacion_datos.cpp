@@ -117,7 +117,8 @@ db::Query documentos()
 
 void decidir(db::Transaction& tx, const CursorRow& norma, const Record& decision)
 {
-    const Record listada = norma.record().only({"sec_ejec", "ordenanza", "tipo_ordenanza"});
+    // More than the id, which is drawn again after a delete.
+    const Record listada = norma.record().only({"sec_ejec", "ordenanza", "tipo_ordenanza", "fecha_registro"});
     if (tx.update("ordenanza", decision, listada.with({{"estado", pendiente}})) == 0)
         throw db::Error(db::Error::UpdateConflict,
                         "La norma " + zeroPad(norma["sec_ordenanza"].integer(), 7) + " ya no está pendiente");

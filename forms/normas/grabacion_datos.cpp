@@ -4,11 +4,15 @@ namespace vask::normas {
 namespace {
 
 /// Holds the norm against an approval or a delete. Answers its unit, id and state.
-std::optional<Record> bloquear(db::Transaction& tx, const Value& id)
+/// The id of a deleted norm is drawn again, so by itself it could name somebody else's new one.
+std::optional<Record> bloquear(db::Transaction& tx, const Record& cabecera)
 {
-    return tx.one(
-        "SELECT sec_ejec, ordenanza, estado FROM ordenanza WHERE sec_ejec = :sec_ejec AND ordenanza = :id FOR UPDATE",
-        {{"id", id}});
+    return tx.one(R"(
+        SELECT sec_ejec, ordenanza, estado FROM ordenanza
+         WHERE sec_ejec = :sec_ejec AND ordenanza = :ordenanza
+           AND tipo_ordenanza = :tipo_ordenanza AND fecha_registro = :fecha_registro
+           FOR UPDATE)",
+                  cabecera);
 }
 
 Record crearCabecera(db::Transaction& tx, const Norma& norma)
@@ -86,7 +90,7 @@ private:
 qint64 grabar(db::Transaction& tx, const Norma& norma)
 {
     const std::optional<Record> guardada =
-        norma.id() == 0 ? crearCabecera(tx, norma) : bloquear(tx, norma.id());
+        norma.id() == 0 ? crearCabecera(tx, norma) : bloquear(tx, norma.cur_nota.record());
     if (!guardada)
         throw db::Error(db::Error::UpdateConflict, "La norma fue eliminada por otro usuario");
     if ((*guardada)["estado"] != aprobada)
@@ -96,9 +100,9 @@ qint64 grabar(db::Transaction& tx, const Norma& norma)
     return (*guardada)["ordenanza"].integer();
 }
 
-bool eliminar(db::Transaction& tx, const Value& id)
+bool eliminar(db::Transaction& tx, const Record& cabecera)
 {
-    const std::optional<Record> guardada = bloquear(tx, id);
+    const std::optional<Record> guardada = bloquear(tx, cabecera);
     if (!guardada)
         return true;
     if ((*guardada)["estado"] == aprobada)

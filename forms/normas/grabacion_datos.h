@@ -9,6 +9,6 @@ namespace vask::normas {
 qint64 grabar(db::Transaction& tx, const Norma& norma);
 
 /// Deletes a norm with all its details. False, and nothing is deleted, when it is approved.
-bool eliminar(db::Transaction& tx, const Value& id);
+bool eliminar(db::Transaction& tx, const Record& cabecera);
 
 } // namespace vask::normas

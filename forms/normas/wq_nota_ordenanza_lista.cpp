@@ -62,7 +62,7 @@ private:
     void eliminarNota()
     {
         const auto borrar = [this](db::Transaction& tx) {
-            if (!eliminar(tx, cur_cab["ordenanza"]))
+            if (!eliminar(tx, cur_cab.record()))
                 throw Refusal("La norma ya fue aprobada y no se puede eliminar");
         };
         if (!transact(borrar, registroNoGrabado))

@@ -21,9 +21,7 @@ public:
     PorUbicacion(Screen& screen, Clase clase) : Panel(screen, "cnt" + clase.nombre), m_clase(std::move(clase))
     {
         cargar_cursoradapter(tipos, m_clase.tipos);
-        Group{m_clase.rotulo,
-              Form{{Row{txtTipo, descriptionOf(txtTipo.objectName() + "Nombre", txtTipo)}}, {txtNombre}}}
-            .attachTo(this);
+        Group{m_clase.rotulo, Form{{Row{txtTipo, txtTipoNombre}}, {txtNombre}}}.attachTo(this);
     }
 
     Ubicacion ubicacion() const { return {Value(txtTipo.integer()).orNull(), m_elegido}; }
@@ -54,6 +52,7 @@ public:
                                  return ayuda(*this, {m_clase.tituloDeTipos, tipos, "codigo", "descripcion"});
                              })
                              .mustBeListed({"Codigo Errado", Message::Note});
+    bctextbox& txtTipoNombre = descriptionOf(txtTipo.objectName() + "Nombre", txtTipo);
     bctextbox& txtNombre = field("txt" + m_clase.nombre, "Nombre")
                                .chars(150)
                                .upper()
@@ -70,6 +69,9 @@ public:
         mostrar(Column{Row{txtDescripcion, txtCuotas},
                        Group{"Criterios de Selección", Row{porVia, porHabilitacion, cmdBuscar}}, grdLados});
         porVia.txtNombre.onLeave([this] { porHabilitacion.txtNombre.focus(); });
+        porVia.txtTipoNombre.setFocusPolicy(Qt::ClickFocus);
+        for (bctextbox* box : {&txtCuotas, &porVia.txtTipoNombre})
+            box->onKey(Qt::Key_F1, [this] { Ayuda({}, {}); });
     }
 
 private:
@@ -116,10 +118,7 @@ private:
     Cursor& sqlhabilit_vias = crear_cursoradapter("CCuadra_Lado", "sqlhabilit_vias");
 
     bctextbox& txtDescripcion = field("txtDescripcion", "Descripción").chars(150).upper();
-    bctextbox& txtCuotas =
-        field("txtCuotas", "Numero Cuotas").digits(2).setValue(0).onKey(Qt::Key_F1, [this] {
-            Ayuda({}, {});
-        });
+    bctextbox& txtCuotas = field("txtCuotas", "Numero Cuotas").digits(2).setValue(0);
     PorUbicacion& porVia =
         *new PorUbicacion(*this, {"Via", "Por Via", 2, "Tipo de Via", tiposDeVia(), "Vias", vias});
     PorUbicacion& porHabilitacion =

@@ -203,7 +203,10 @@ TEST_F(IngresoDemo, BlockSidesAreSearchedByWhatTheBoxesShowAndAttachedOnce)
     click("Busqueda");
     EXPECT_THAT(said(), ElementsAre("Debe Ingresar la Descripción...", "Debe Ingresar El Numero de Cuotas...",
                                     "Codigo Errado", "Debe Ingresar Algun Criterio de Busqueda en la Via"));
-    type("1\n\n");
+    click("txtTipoViaNombre");
+    press(Qt::Key_F1);
+    EXPECT_THAT(said(), ElementsAre("Campo no necesita ayuda"));
+    type("txtTipoVia", "1\n\n");
     click("Busqueda");
     EXPECT_THAT(gridRows("grdLados"),
                 AllOf(testing::SizeIs(2), testing::Each(AllOf(Has("LIBERTAD"), Has("LOS JAZMINES")))));
@@ -288,6 +291,21 @@ TEST_F(IngresoDemo, AnApprovedNormKeepsMatchingWhatWasPublished)
     EXPECT_THAT(said(), ElementsAre("La norma ya fue aprobada y no se puede eliminar"));
     type("\n");
     EXPECT_THAT(menuOf("grdTramos"), ElementsAre("(Registrar Detalle)"));
+}
+
+TEST_F(IngresoDemo, ANormThatTookTheIdOfADeletedOneIsNeitherOverwrittenNorDeleted)
+{
+    const QString cuotas = "SELECT * FROM ordenanza_cuota WHERE ordenanza = 9 ORDER BY cuota";
+    const QStringList antes = rows(cuotas);
+    reabrir(7);
+    escribirCuotas("grdCuotas_otro", 0, "01012027\n");
+    given("UPDATE ordenanza SET tipo_ordenanza = 3 WHERE ordenanza = 9");
+    click("Grabar DJU");
+    EXPECT_THAT(said(), ElementsAre(Has("fue eliminada"), grabacionFallida.text));
+
+    chooseFromMenu("grdNormas", "Eliminar Nota");
+    EXPECT_THAT(said(), ElementsAre(grabado));
+    EXPECT_EQ(rows(cuotas), antes);
 }
 
 TEST_F(Ingreso, AFailedSaveStoresNothingAndALostConnectionKeepsTheNorm)
