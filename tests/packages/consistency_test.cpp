@@ -23,6 +23,12 @@ TEST_F(Consistency, TheDemoIsSoundAndEachQueryCatchesItsFault)
         {"ninguna_cuota_pagada_de_mas",
          "UPDATE cta_cte_renta_pago SET importe_cuota = importe_cuota + 0.01, importe_tim = importe_tim - 0.01 "
          "WHERE importe_tim > 0"},
+        {"ninguna_cuota_pagada_de_mas", R"(
+            WITH rebajado AS (UPDATE cta_cte_renta_pago SET importe_tim = importe_tim - 0.01
+                               WHERE importe_tim > 0 RETURNING *)
+            INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim,
+                                            fecha_pago, numero_recibo)
+            SELECT sec_ejec, cta_cte_renta_id, cuota, 0, 0.01, fecha_pago, numero_recibo FROM rebajado)"},
         {"recibo_igual_a_sus_partes", "UPDATE recibo_detalle SET cantidad = cantidad + 1 WHERE tributo = 2"},
         {"recibo_igual_a_sus_partes", "DELETE FROM recibo_forma_pago WHERE tipo_forma_pago = '02'"},
         {"linea_predial_igual_a_sus_pagos", "DELETE FROM cta_cte_renta_pago WHERE cuota = 4"},

@@ -140,6 +140,16 @@ TEST_F(Assessment, StatusRNamesTheCauseAndLeavesNoValue)
     }
 }
 
+TEST_F(Assessment, ALineIsNeverValuedWithAnotherYearsParameters)
+{
+    const int id = declaracion(titular);
+    linea(id, 1);
+    given("DELETE FROM escala_predial WHERE ano_aplicacion = 2026;"
+          "DELETE FROM parametro_predial WHERE ano_aplicacion = 2026");
+    valorizar(id);
+    EXPECT_EQ(resumen(id), "R|7|1|0.000|0.000|0.000");
+}
+
 TEST_F(Assessment, FailsForADeclarationOfAnotherYearOrUnit)
 {
     const int id = declaracion(titular);
