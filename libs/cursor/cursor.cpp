@@ -139,6 +139,13 @@ void Cursor::write(int id, int column, const Value& given)
     if (value.isIdentical(read(id, column)))
         return;
 
+    // Ticking a row of a long, ordered list must not sort it again.
+    const auto place = [&, row = CursorRow(this, id)] {
+        return std::pair(!m_arrangement.filter || m_arrangement.filter(row),
+                         m_arrangement.key ? m_arrangement.key(row) : Values());
+    };
+    const auto placeBefore = m_view ? std::optional(place()) : std::nullopt;
+
     Slot& slot = m_slots[id];
     if (!slot.values)
         slot.values = std::make_unique<Values>(readAll(id));
@@ -146,7 +153,7 @@ void Cursor::write(int id, int column, const Value& given)
         slot.asRead = std::make_unique<Values>(*slot.values);
     (*slot.values)[column] = std::move(value);
 
-    if (m_arrangement.filter || m_arrangement.key)
+    if (!placeBefore || *placeBefore != place())
         return rearranged();
     std::erase_if(m_indexes, [&](const auto& index) { return std::ranges::count(index.first, column) > 0; });
     emit changed();
