@@ -15,6 +15,7 @@ public:
     explicit wq_ct_mant_sectores(Opener opener)
         : sform(opener, "wq_ct_mant_sectores", "Mantenimiento de Sectores Catastrales")
     {
+        txtEjecutora.setValue(Ejecutora::leer(connection).rotulo());
         cargar_cursoradapter(Ct_sector, sectores::lista(), Buffering::Table);
         leerManzanas();
 
@@ -23,8 +24,6 @@ public:
     }
 
 private:
-    void activated() override { txtEjecutora.setValue(Ejecutora::leer(connection).rotulo()); }
-
     void leerManzanas()
     {
         cargar_cursoradapter(Ct_sector_manzana, sectores::manzanas(Ct_sector["sector_catastral"]),
