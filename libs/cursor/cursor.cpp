@@ -1,6 +1,7 @@
 #include "cursor/cursor.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 
 #include <numeric>
 
@@ -211,8 +212,12 @@ void Cursor::eraseRow(int id)
     const int position = id == m_current ? this->position() : -1;
     Slot& slot = m_slots[id];
     (m_buffering == Buffering::None || slot.added ? slot.gone : slot.deleted) = true;
-    if (m_buffering == Buffering::Row)
+    if (m_buffering == Buffering::Row) {
+        // A refused deletion would otherwise be sent again at every move, and the row could never be left.
+        QScopeGuard bringBack([&] { slot.deleted = false; });
         commit({this, id});
+        bringBack.dismiss();
+    }
     rearranged();
     if (id == m_current)
         moveTo(at(std::min(position, size() - 1)).m_id);

@@ -107,8 +107,10 @@ void Cursor::settle(int id)
 
 void Cursor::accept()
 {
-    for (const CursorRow& row : pending())
-        settle(row.m_id);
+    // Not only the pending rows: one that was changed and changed back still keeps its values as read.
+    for (int id = 0; id < std::ssize(m_slots); ++id)
+        if (!m_slots[id].gone)
+            settle(id);
     emit changed();
 }
 

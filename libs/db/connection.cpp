@@ -71,6 +71,12 @@ Error serverError(const PGresult* result, const QString& sql)
 
 Error connectionLost(const QString& sql)
 {
+    // The server may have committed before its answer was lost.
+    if (sql == "COMMIT")
+        return {
+            Error::ConnectionLost,
+            "Se perdió la conexión al confirmar la grabación. Verifique si quedó registrada antes de repetirla.",
+            "08007", sql};
     return {Error::ConnectionLost,
             "Se perdió la conexión con la base de datos. Se abrirá de nuevo en la siguiente operación.",
             "08006", sql};

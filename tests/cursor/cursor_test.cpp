@@ -141,6 +141,15 @@ TEST_F(QueryCursor, RowBufferingWritesOnLeavingAndStaysOnARowThatFails)
     EXPECT_TRUE(t.hasPending());
 }
 
+TEST_F(QueryCursor, ARowWhoseDeletionIsRefusedComesBackAndCanBeLeft)
+{
+    given("ALTER TABLE t ADD FOREIGN KEY (padre) REFERENCES t");
+    t.setBuffering(Buffering::Row);
+    EXPECT_THROW(t.erase(), db::Error);
+    EXPECT_TRUE(t.next());
+    EXPECT_EQ(listed(t, "id"), "1 2 3 4");
+}
+
 TEST_F(QueryCursor, ARelationSurvivesARequeryOfEitherSide)
 {
     Cursor hijos("hijos");

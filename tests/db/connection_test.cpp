@@ -93,5 +93,12 @@ TEST_F(Connection, ALostConnectionFailsItsTransactionAndOpensAgainAfterIt)
     EXPECT_THAT(rows("SELECT id FROM t"), ElementsAre("4"));
 }
 
+TEST_F(Connection, ACommitWithoutAnAnswerAsksTheClerkToCheckBeforeRepeating)
+{
+    db::Transaction tx(*connection);
+    cutConnection();
+    EXPECT_TRUE(failureOf([&] { tx.commit(); }).message().contains("Verifique si quedó registrada"));
+}
+
 } // namespace
 } // namespace vask::test
