@@ -165,6 +165,8 @@ bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cur
         horizontalScrollBar()->setValue(sideways);
     };
     connect(verticalScrollBar(), &QScrollBar::rangeChanged, this, showCurrentRow, Qt::QueuedConnection);
+    // A new fill brings the current row into view even when it has the number of the last one.
+    connect(&cursor, &Cursor::moved, selectionModel(), &QItemSelectionModel::clearCurrentIndex);
 
     m_editor->hide();
     m_editor->setFocusPolicy(Qt::ClickFocus);
@@ -359,9 +361,16 @@ void bcgrid::updateGeometries()
 void bcgrid::paintEvent(QPaintEvent* event)
 {
     QTableView::paintEvent(event);
-    if (m_model->rowCount({}) > 0 || !m_menu || !isEnabled())
+    if (m_model->rowCount({}) > 0 || !isEnabled())
         return;
     QPainter painter(viewport());
+    // There is no highlighted row to tell that the keys come here.
+    if (hasFocus()) {
+        painter.setPen(palette().color(QPalette::Highlight));
+        painter.drawRect(viewport()->rect().adjusted(0, 0, -1, -1));
+    }
+    if (!m_menu)
+        return;
     painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText));
     painter.drawText(viewport()->rect(), Qt::AlignCenter, "Clic derecho o Mayús+F10 para las opciones");
 }

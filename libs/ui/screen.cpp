@@ -312,12 +312,14 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
 
 void Screen::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Escape) {
-        if (!event->isAutoRepeat())
-            cancel();
-    } else if (event->key() == Qt::Key_F10 && !event->modifiers() && session.mainWindow &&
-               !QApplication::activeModalWidget()) {
+    if (event->key() == Qt::Key_Escape && !event->isAutoRepeat())
+        return cancel();
+    if (!session.mainWindow || QApplication::activeModalWidget())
+        return;
+    if (event->key() == Qt::Key_F10 && !event->modifiers()) {
         session.mainWindow->activateWindow();
+        QApplication::postEvent(session.mainWindow, event->clone());
+    } else if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::ControlModifier) {
         QApplication::postEvent(session.mainWindow, event->clone());
     }
 }

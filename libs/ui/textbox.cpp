@@ -167,7 +167,6 @@ void bctextbox::askForHelp()
 
 void bctextbox::typed(const QString& text)
 {
-
     owner().guard([&] {
         owner().session.GLSalir = false;
         const Format shape = format();
@@ -177,8 +176,12 @@ void bctextbox::typed(const QString& text)
         m_typed = value();
         if (m_onChange)
             m_onChange();
-        if (full && owner().current() == this)
-            owner().moveOn();
+        if (!full || owner().current() != this)
+            return;
+        // The check may show a message, and behind it the screen must not describe the code less its last
+        // key.
+        owner().refresh();
+        owner().moveOn();
     });
 }
 

@@ -52,6 +52,14 @@ private:
     void mousePressEvent(QMouseEvent*) override { accept(); }
 };
 
+/// The key that raised a question may still be held down, and must not answer it.
+class HeldKeyFilter final : public QObject {
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        return event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->isAutoRepeat();
+    }
+};
+
 QList<Answer> answersOf(Message::Buttons buttons)
 {
     using enum Message::Buttons;
@@ -94,6 +102,8 @@ Answer showBox(const Message& message)
     // Esc never says yes, and never goes on after an error.
     const qsizetype escape = answers.front() == Answer::Abort ? 0 : answers.size() - 1;
     box.setEscapeButton(buttons[escape]);
+    HeldKeyFilter heldKeys;
+    qApp->installEventFilter(&heldKeys);
     box.exec();
     return answers.value(buttons.indexOf(box.clickedButton()), answers[escape]);
 }

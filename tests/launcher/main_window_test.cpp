@@ -52,6 +52,8 @@ TEST_F(MainWindowTest, TheKeyboardGoesBetweenTheMenuAndTheScreens)
         press(key, Qt::ControlModifier);
         EXPECT_EQ(front(), screen);
     }
+    press(Qt::Key_F6, Qt::ControlModifier);
+    EXPECT_EQ(front(), "acerca");
 
     act([&] { window.close(); });
     EXPECT_TRUE(left);

@@ -145,6 +145,19 @@ TEST_F(Controls, ARealBoxThatTakesTheFocusDoesNotRunTheCheckAgain)
     closeEverything();
 }
 
+TEST_F(Controls, AKeyStillHeldDownDoesNotAnswerAQuestion)
+{
+    WindowMessenger real;
+    act([&] { returned = real.confirm("¿Eliminar?"); });
+    act([&] {
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, "\r", /*autorep=*/true);
+        QApplication::sendEvent(frontWindow().focusWidget(), &held);
+    });
+    ASSERT_EQ(returned, std::nullopt);
+    press(Qt::Key_Return);
+    EXPECT_EQ(returned, true);
+}
+
 class Reader final : public sform {
 public:
     Reader(Opener opener, const std::function<void(Reader&)>& prepare) : sform(opener, "reader", "Lector")
@@ -243,6 +256,17 @@ TEST_F(PickLists, CancellingLeavesTheCursorOnTheHighlightedRowWithItsOwnFilter)
     EXPECT_EQ(returned, Value());
     EXPECT_EQ(lista["codigo"], "05");
     EXPECT_EQ(lista.size(), 6);
+}
+
+TEST_F(PickLists, NewRowsAreShownFromTheTopHoweverFarTheClerkHadScrolled)
+{
+    lista.fill(*connection, {"SELECT n::text AS codigo, 'X' AS nombre FROM generate_series(100, 300) n"});
+    open(ayuda, PickList{"Vías", lista, "codigo", "nombre"});
+    QScrollBar& bar = *static_cast<QTableView&>(widget("lstDev")).verticalScrollBar();
+    act([&] { bar.setValue(80); });
+    act([&] { lista.requery(); });
+    EXPECT_EQ(bar.value(), 0);
+    press(Qt::Key_Escape);
 }
 
 TEST_F(PickLists, AQuerysRowsAreFirstNarrowedByTheTextAsStored)
