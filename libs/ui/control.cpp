@@ -2,6 +2,8 @@
 
 #include "ui/screen.h"
 
+#include <QAbstractButton>
+
 namespace vask {
 
 Control::Control(QWidget& widget, Screen& screen, const QString& name, const QString& caption)
@@ -40,6 +42,12 @@ bool Control::intercept(QEvent& event)
         return false;
     if (event.type() == QEvent::FocusIn)
         m_screen->followFocus();
+    // Qt would press after a delay, while the clerk's next keys go to the wrong place.
+    if (event.type() == QEvent::Shortcut && !static_cast<QShortcutEvent&>(event).isAmbiguous())
+        if (auto* button = qobject_cast<QAbstractButton*>(&m_widget)) {
+            button->click();
+            return true;
+        }
     if (event.type() != QEvent::KeyPress || !m_widget.hasFocus())
         return false;
 

@@ -40,16 +40,6 @@ void bccommandbutton::press()
     });
 }
 
-bool bccommandbutton::event(QEvent* event)
-{
-    // Qt would press after a delay, while the clerk's next keys go to the wrong place.
-    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        click();
-        return true;
-    }
-    return Declared::event(event);
-}
-
 bool bccommandbutton::handleKey(QKeyEvent& key)
 {
     switch (key.key()) {

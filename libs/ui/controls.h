@@ -27,7 +27,6 @@ public:
 
 private:
     void press();
-    bool event(QEvent* event) override;
     bool handleKey(QKeyEvent& key) override;
 
     Action m_action;

@@ -288,6 +288,9 @@ void bcgrid::display()
         dropEdit();
 
     m_model->setRowCount(m_cursor->size());
+    for (int column = 0; column < std::ssize(m_columns) && !isEditable(m_column); ++column)
+        if (m_columns[column].m_preferred)
+            m_column = column;
     if (!isEditable(m_column))
         m_column = std::max(nextEditable(-1, 1), 0);
     const QModelIndex index = m_model->index(m_cursor->position(), m_column);

@@ -56,6 +56,8 @@ public:
     {
         return with(m_typedAs, std::move(format));
     }
+    /// Where a cell that cannot be edited leads, in place of the row's first editable one.
+    Col& preferred() { return with(m_preferred, true); }
     /// Shown as a check box; when editable, Space or a click turns it.
     Col& checkBox() { return with(m_checkBox, true).centred(); }
     /// Shows the list's text for the code held; when editable, Space, F4, a letter or a click drops the list.
@@ -88,6 +90,7 @@ private:
     bool m_stretch = false;
     bool m_centred = false;
     bool m_checkBox = false;
+    bool m_preferred = false;
     RowColour m_background;
     Cursor::Predicate m_shownWhen;
     Cursor::Predicate m_editable;

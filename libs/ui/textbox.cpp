@@ -64,11 +64,11 @@ bctextbox& bctextbox::help(std::function<Value()> pick, const QList<Qt::Key>& mo
 }
 
 bctextbox& bctextbox::pickList(const QString& title, Cursor& list, const QString& code,
-                               const QString& description)
+                               const QString& description, const QList<Qt::Key>& moreKeys)
 {
     m_listCode = {list, code};
     m_descriptionColumn = description;
-    return help([=, this, &list] { return ayuda(owner(), {title, list, code, description}); });
+    return help([=, this, &list] { return ayuda(owner(), {title, list, code, description}); }, moreKeys);
 }
 
 CursorRow bctextbox::listed() const

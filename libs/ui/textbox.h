@@ -33,7 +33,8 @@ public:
     /// F1, and the other keys given, ask `pick`. An answer that is not empty is written and confirmed.
     bctextbox& help(std::function<Value()> pick, const QList<Qt::Key>& moreKeys = {});
     /// F1 opens the pick-list on this cursor.
-    bctextbox& pickList(const QString& title, Cursor& list, const QString& code, const QString& description);
+    bctextbox& pickList(const QString& title, Cursor& list, const QString& code, const QString& description,
+                        const QList<Qt::Key>& moreKeys = {});
     /// The pick-list's row of the code in the box.
     CursorRow listed() const;
     QString description() const { return listed()[m_descriptionColumn].text(); }
