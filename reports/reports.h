@@ -16,6 +16,9 @@ report::Layout r_rep_mae_hr();
 
 /// The statement of account. CuCta_Cte; CurEntidad_Estado, CurContribuyente.
 report::Layout r_cuenta_corriente();
+/// The cashier's receipt. CurDatos_Recibo; CurRecDet, CurPredioCtaCte (those paid), CurForPag, CurBanco,
+/// Entidad_Estado.
+report::Layout r_recibo_caja();
 
 // The general listings. Each reads Ejecutora and the cursor named beside it.
 report::Layout wq_rep_contribuyentes(); // Persona

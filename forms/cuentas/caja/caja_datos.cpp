@@ -1,0 +1,162 @@
+#include "cuentas/caja/caja_datos.h"
+
+#include "base/text.h"
+#include "cuentas/cuentas_datos.h"
+#include "ui/messenger.h"
+
+namespace vask::caja {
+namespace {
+
+/// Keeps the advisory locks of receipts clear of others.
+constexpr qint64 candadoDeRecibo = 0x43414A41LL << 32;
+
+QString numeroGuardado(qint64 numero)
+{
+    return zeroPad(numero, 10);
+}
+
+Refusal rechazo(db::Executor& db, const Value& codigo, const QString& titulo)
+{
+    const QString texto =
+        db.scalar("SELECT descripcion FROM mensaje_error WHERE mensaje_error = :codigo", {{"codigo", codigo}})
+            .trimmed();
+    return Refusal({texto.isEmpty() ? "ERROR DESCONOCIDO..." : texto, Message::Question, titulo});
+}
+
+/// The total, once it is known that the forms bring it and that the instalments take the property-tax line.
+Decimal totalCuadrado(const Recibo& recibo)
+{
+    Decimal total, predial, cobrado, aplicado;
+    for (const Recibo::Linea& linea : recibo.lineas) {
+        total += linea.cantidad * linea.importe;
+        if (linea.tributo == cuentas::impuestoPredial)
+            predial += linea.cantidad * linea.importe;
+    }
+    for (const Recibo::Forma& forma : recibo.formas)
+        cobrado += forma.importe;
+    for (const Recibo::Cuota& cuota : recibo.cuotas)
+        aplicado += cuota.importe;
+    if (cobrado != total || aplicado != predial)
+        throw Refusal("El recibo no cuadra con sus formas de pago o con sus cuotas.");
+    return total;
+}
+
+/// Draws the id and holds its lock until the transaction ends. A workstation that vanishes in the middle of a
+/// payment is dropped by the server before those who wait for its locks give up.
+qint64 reservarId(db::Transaction& tx)
+{
+    return tx
+        .scalar(R"(SELECT id, pg_advisory_xact_lock(:candado + id),
+                          set_config('idle_in_transaction_session_timeout', '20s', true)
+                     FROM nextval('caja_seq') AS id)",
+                {{"candado", candadoDeRecibo}})
+        .integer();
+}
+
+void pagarCuota(db::Transaction& tx, const Recibo& recibo, const Recibo::Cuota& cuota)
+{
+    const Value codigo =
+        tx.scalar("SELECT pago.paga_cuota(:propietario, :sec_ejec, :cuenta, :ano, :cuota, :importe, :numero)",
+                  {{"propietario", recibo.propietario},
+                   {"cuenta", cuota.cuenta},
+                   {"ano", cuota.ano},
+                   {"cuota", cuota.cuota},
+                   {"importe", cuota.importe},
+                   {"numero", numeroGuardado(recibo.numero)}});
+    if (codigo != 0)
+        throw rechazo(tx, codigo, "Error");
+}
+
+} // namespace
+
+db::Query formasDePago()
+{
+    return {R"(SELECT left(codigo_det, 2) AS tipo_forma_pago, left(descripcion, 30) AS nombre
+                 FROM codigo_general_det
+                WHERE codigo = 'RECIBO_FORMA_PAGO' AND estado = 'A'
+                ORDER BY codigo_det)"};
+}
+
+db::Query tributos(int ano)
+{
+    return {R"(SELECT tributo, t.nombre
+                 FROM tributo_periodo p JOIN tributo t USING (sec_ejec, tributo)
+                WHERE sec_ejec = :sec_ejec AND p.ano_aplicacion = :ano AND t.tipo_tributo = 'I'
+                ORDER BY t.nombre, tributo)",
+            {{"ano", ano}}};
+}
+
+db::Query pagosDeCuota(qint64 propietario, int cuota)
+{
+    return {R"(SELECT p.*
+                 FROM cta_cte_renta_persona t
+                 JOIN cta_cte_renta c USING (cta_cte_renta_id, sec_ejec)
+                 JOIN cta_cte_renta_pago p USING (cta_cte_renta_id, sec_ejec)
+                WHERE sec_ejec = :sec_ejec AND t.propietario_id = :propietario AND c.estado_proceso = 'A'
+                  AND p.cuota = :cuota
+                ORDER BY p.fecha_pago, p.cta_cte_renta_pago_id)",
+            {{"propietario", propietario}, {"cuota", cuota}}};
+}
+
+bool numeroUsado(db::Executor& db, qint64 numero)
+{
+    return db.exists("SELECT FROM recibo WHERE sec_ejec = :sec_ejec AND numero_recibo = :numero",
+                     {{"numero", numeroGuardado(numero)}});
+}
+
+void chequearParametros(db::Executor& db, int tributo)
+{
+    const Value codigo =
+        db.scalar("SELECT pago.chequea_par_ope_rentas(:sec_ejec, :tributo)", {{"tributo", tributo}});
+    if (codigo != 0)
+        throw rechazo(db, codigo, avisoDelPrograma);
+}
+
+qint64 pagar(db::Transaction& tx, const Recibo& recibo)
+{
+    const Decimal total = totalCuadrado(recibo);
+    const qint64 id = reservarId(tx);
+    tx.execute(
+        R"(INSERT INTO recibo (sec_ejec, propietario_id, recibo_id, numero_recibo, importe, fecha_emision,
+                                      documento_interno, nota, estado)
+                  VALUES (:sec_ejec, :propietario, :id, :numero, :total, :fecha, :documento, :nota, 'P'))",
+        {{"propietario", Value(recibo.propietario).orNull()},
+         {"id", id},
+         {"numero", numeroGuardado(recibo.numero)},
+         {"total", total},
+         {"fecha", recibo.fecha},
+         {"documento", recibo.documentoInterno.trimmed()},
+         {"nota", recibo.nota.trimmed()}});
+    for (const Recibo::Linea& linea : recibo.lineas)
+        tx.execute(
+            R"(INSERT INTO recibo_detalle (sec_ejec, recibo_id, tributo, ano_aplicacion, cantidad, importe, estado)
+               VALUES (:sec_ejec, :id, :tributo, :ano, :cantidad, :importe, 'P'))",
+            {{"id", id},
+             {"tributo", linea.tributo},
+             {"ano", recibo.ano},
+             {"cantidad", linea.cantidad},
+             {"importe", linea.importe}});
+    for (const Recibo::Forma& forma : recibo.formas)
+        tx.execute(
+            R"(INSERT INTO recibo_forma_pago (sec_ejec, recibo_id, tipo_forma_pago, banco, numero, importe)
+                      VALUES (:sec_ejec, :id, :tipo, :banco, :numero, :importe))",
+            {{"id", id},
+             {"tipo", forma.tipo},
+             {"banco", Value(forma.banco).orNull()},
+             {"numero", forma.numero.trimmed()},
+             {"importe", forma.importe}});
+    for (const Recibo::Cuota& cuota : recibo.cuotas)
+        pagarCuota(tx, recibo, cuota);
+    return id;
+}
+
+bool quedoGrabado(db::Transaction& tx, qint64 reciboId, qint64 numero)
+{
+    tx.query("SELECT pg_advisory_xact_lock(:candado)", {{"candado", candadoDeRecibo + reciboId}});
+    // The number too: after a crash the server may hand out again an id that was never committed.
+    return tx.exists(
+        "SELECT FROM recibo WHERE sec_ejec = :sec_ejec AND recibo_id = :id AND numero_recibo = :numero",
+        {{"id", reciboId}, {"numero", numeroGuardado(numero)}});
+}
+
+} // namespace vask::caja
