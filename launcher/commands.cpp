@@ -2,6 +2,7 @@
 
 #include "catastro/abrir.h"
 #include "contribuyentes/abrir.h"
+#include "cuentas/abrir.h"
 #include "impresion/abrir.h"
 #include "library/findexplic.h"
 #include "normas/abrir.h"
@@ -41,6 +42,9 @@ void addMenuCommands(CommandRegistry& commands)
     commands.add("wq_mant_intereses", abrir_wq_mant_intereses);
 
     // Cuentas
+    commands.add("wq_caja", abrir_wq_caja);
+    commands.add("wq_saldo_inicial", abrir_wq_saldo_inicial);
+    commands.add("wq_saldo_inicial_aprobacion", abrir_wq_saldo_inicial_aprobacion);
 
     // Impresión
     commands.add("wq_reportes_maestros_rentas", abrir_wq_reportes_maestros_rentas);
