@@ -78,6 +78,18 @@ private:
         return field(name, caption).displayOnly().setValue(value);
     }
 
+    /// A box of the domicile, with its small number before the caption.
+    bctextbox& casilla(const QString& name, const QString& caption, const Value& value)
+    {
+        static const QMap<QString, QString> numeros{{"txtDepartamento", "07"},  {"txtProvincia", "08"},
+                                                    {"txtDistrito", "09"},      {"TxtTelefono", "11"},
+                                                    {"TxtCasillaPostal", "12"}, {"txtEmail", "13"}};
+        bctextbox& box = dato(name, caption, value);
+        box.caption()->setText(
+            QString("<small style='color:gray'>%1</small> %2").arg(numeros.value(name, "00"), caption));
+        return box;
+    }
+
     Item persona(const QString& quien, const Cursor& datos, bool conRotulos = false)
     {
         const auto caja = [&](const QString& name, const QString& caption, const Value& value,
@@ -97,16 +109,16 @@ private:
     {
         const auto texto = [this](const QString& name, const QString& caption, const QString& columna,
                                   int ancho = 30) -> Item {
-            return dato(name, caption, CurDomicilio[columna]).chars(ancho).upper();
+            return casilla(name, caption, CurDomicilio[columna]).chars(ancho).upper();
         };
         const auto numero = [this](const QString& name, const QString& caption, const QString& columna,
                                    int cifras) -> Item {
-            return dato(name, caption, CurDomicilio[columna].integer()).digits(cifras);
+            return casilla(name, caption, CurDomicilio[columna].integer()).digits(cifras);
         };
         const auto tipo = [this](const QString& name, const QString& caption,
                                  const QString& columna) -> Item {
             const QString codigo = zeroPad(CurDomicilio[columna].integer(), 2);
-            return dato(name, caption, codigo + ' ' + CurDomicilio["nombre_" + columna].text()).upper();
+            return casilla(name, caption, codigo + ' ' + CurDomicilio["nombre_" + columna].text()).upper();
         };
         return Form{
             {Optiongroup1},
@@ -125,7 +137,7 @@ private:
              Row{texto("txtBlock", "Block : ", "block", 5), texto("txtLote", "Lote : ", "lote", 10)}},
             {numero("TxtTelefono", "Nº de Teléfono : ", "telefono", 10),
              texto("TxtCasillaPostal", "Casilla Postal : ", "casilla_postal"),
-             dato("txtEmail", "Correo Electrónico : ", CurDomicilio["email"])}};
+             casilla("txtEmail", "Correo Electrónico : ", CurDomicilio["email"])}};
     }
 
     Item predios()
