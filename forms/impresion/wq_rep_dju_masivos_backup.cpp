@@ -56,8 +56,9 @@ public:
             Cursor& entradas = localCursor(criterio.cursor, "nombre C(160), codigo C(15)");
             auto& lista = choice(criterio.control, criterio.etiqueta)
                               .from(entradas, "nombre", "nombre")
-                              .wide(numero < 4 ? 52 : 20)
-                              .onChange([=, this] { elegir(numero); });
+                              .wide(numero < 4 ? 52 : 20);
+            // Also when the same entry is chosen again, which puts the lists below back to all.
+            connect(&lista, &QComboBox::activated, this, [=, this] { guard([=, this] { elegir(numero); }); });
             if (numero < 4)
                 lista.caption()->setMinimumWidth(175);
             listas.push_back({entradas, lista});

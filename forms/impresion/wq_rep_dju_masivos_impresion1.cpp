@@ -68,14 +68,11 @@ public:
 private:
     void carga_datos(const Record& filtro)
     {
-        // Added in order, since a cursor that has one sorts itself again after every tick.
-        std::map<qint64, CursorRow> candidatos;
         for (const CursorRow& candidato : cursorNamed("CurInfoDJU_Predios").rowsWhere(filtro))
-            candidatos.emplace(candidato["predio_expediente_id"].integer(), candidato);
-        for (const auto& [expediente, candidato] : candidatos)
-            registros.append({{"Predio_Expediente_ID", expediente},
+            registros.append({{"Predio_Expediente_ID", candidato["predio_expediente_id"]},
                               {"Numero_Declaracion", candidato["numero_declaracion"]},
                               {"Numero_Recepcion", candidato["numero_recepcion"]}});
+        registros.setOrder("Predio_Expediente_ID");
         registros.first();
     }
 
@@ -114,6 +111,9 @@ private:
             return report::preview(*this, layouts);
         for (const report::Layout& layout : layouts)
             report::print(*this, layout);
+        // The page count of a long job has taken this note's place.
+        if (!m_omision.isEmpty())
+            say.progress(m_omision);
     }
 
     bool llenar_declaracion_jurada()
@@ -132,6 +132,7 @@ private:
     {
         declaraciones.vaciar();
         hojas.vaciar();
+        m_omision.clear();
         std::vector<Value> expedientes;
         for (const CursorRow& registro : registros.rowsWhere({{"Seleccionado", 1}}))
             expedientes.push_back(registro["Predio_Expediente_ID"]);
@@ -146,11 +147,13 @@ private:
             if (tieneTitular)
                 avance.porcentaje_avance(std::ssize(expedientes), ++contador);
             else
-                say.progress(sinTitular);
+                say.progress(m_omision = sinTitular);
         });
         return true;
     }
 
+    /// The note for a declaration that the run has skipped.
+    QString m_omision;
     Cursor& registros =
         localCursor("cuRegSeleccionados", "Predio_Expediente_ID N(10), Numero_Declaracion C(10), "
                                           "Numero_Recepcion C(10), Seleccionado N(1)");

@@ -79,7 +79,7 @@ TEST_F(ImpresionMasiva, AChoiceNarrowsTheListsBelowItAndResetsThem)
     EXPECT_EQ(text("lcfiltro"), " AND Habilitacion='0005'  AND RTRIM(Km)='14' ");
     EXPECT_THAT(seleccionadas(), ElementsAre(54));
 
-    choose("cbHabilitacionUrbana", "Todas");
+    choose("cbTipoHabilitacion", "Todas"); // as it already was
     EXPECT_EQ(text("lcfiltro"), "");
     press(Qt::Key_Escape);
     EXPECT_EQ(front(), "");
@@ -213,7 +213,8 @@ TEST_F(ImpresionMasiva, ADeclarationWithoutTitularIsSkippedAndNotCounted)
                      [&](const QString& texto) { avance << texto; });
 
     EXPECT_THAT(imprimirHojas({14, 15, 16}), ElementsAre(Has("ALARCÓN"), Has("DELGADO")));
-    EXPECT_THAT(messages.take(true), ElementsAre("No tiene propietario"));
+    EXPECT_THAT(messages.take(true), ElementsAre("No tiene propietario", "No tiene propietario"))
+        << "when it is skipped, and again after the job";
     EXPECT_THAT(avance, ElementsAre(QString(33, u'¦') + " 33.33%", QString(66, u'¦') + " 66.67%", ""));
     EXPECT_TRUE(principal.statusBar()->isHidden());
     closeEverything();
