@@ -12,9 +12,9 @@ Layout rep_wq_arancel()
             .columns = columnasDeCuadra({{"Sector Catastral", 16, "sector_descripcion"},
                                          {"Manzana Catastral", 17, "manzana_descripcion"},
                                          {"Formal", 7, siNo("es_formal").centred()},
-                                         {"Arancel (m2)", 10, amount("arancel")}}),
+                                         {"Arancel por m² (S/)", 10, amount("arancel")}}),
             .groupBy = habilitacion(),
-            .countLabel = "Total de aranceles",
+            .countLabel = "Total de registros",
         }});
 }
 

@@ -14,7 +14,8 @@ Layout rep_wq_cuadra_lado()
                                                     {"Manzana Catastral", 17, "manzana_descripcion"},
                                                     {"Formal", 7, siNo("es_formal").centred()}}),
                        .groupBy = habilitacion(),
-                       .countLabel = "Total de lados de cuadra",
+                       // A side has a row for each cadastral block that it touches.
+                       .countLabel = "Total de registros",
                    }});
 }
 

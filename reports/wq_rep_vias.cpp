@@ -2,6 +2,17 @@
 #include "reports/reports.h"
 
 namespace vask::reports {
+namespace {
+
+/// Block numbers are whole; only a highway's kilometres have decimals.
+Source extremo(const Source& valor)
+{
+    return valor.formatted(
+        [](const Value& v) { return v.number().grouped(v.number() == v.number().rounded(0) ? 0 : 3); },
+        Align::Right);
+}
+
+} // namespace
 
 Layout wq_rep_vias()
 {
@@ -13,8 +24,8 @@ Layout wq_rep_vias()
                                    {"Tipo", 14, "tipo_via_descripcion"},
                                    {"Nombre", 30, "nombre"},
                                    {"Alias", 17, "alias"},
-                                   {"Inicio", 8, amount("inicio", 3)},
-                                   {"Fin", 8, amount("fin", 3)},
+                                   {"Inicio", 8, extremo("inicio")},
+                                   {"Fin", 8, extremo("fin")},
                                    {"Formal", 7, siNo("es_formal").centred()},
                                    {"Estado", 8, activo("estado")}},
                        .countLabel = "Total de vías",

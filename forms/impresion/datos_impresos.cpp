@@ -85,7 +85,6 @@ db::Query consultaDeDescripciones()
                             FROM material_predominante
                 UNION ALL SELECT 'estado_conservacion', estado_conservacion::text, descripcion
                             FROM estado_conservacion
-                UNION ALL SELECT 'tipo_habilitacion', tipo_habilitacion::text, descripcion FROM tipo_habilitacion
                ) AS nombres (lista, codigo, descripcion))"};
 }
 

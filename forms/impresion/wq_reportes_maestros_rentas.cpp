@@ -14,6 +14,7 @@ struct Listado {
     QString panel;
     QString titulo;
     QString opcion;
+    QString adaptador;
     QString cursor;
     /// Takes the application year. Without one, the listing prints what was read at opening.
     std::function<db::Query(int)> consulta;
@@ -22,20 +23,21 @@ struct Listado {
 
 const Listado listadosGenerales[] = {
     {"Contribuyentes", "cntcontribuyentes", "Reporte de Contribuyentes", "Listado de Contribuyentes",
-     "Persona", [](int) { return listados::contribuyentes(); }, reports::wq_rep_contribuyentes},
-    {"Vías", "CntVias", "Reporte de Vías", "Vías", "VIA", [](int) { return listados::vias(); },
+     "CPersona", "Persona", [](int) { return listados::contribuyentes(); }, reports::wq_rep_contribuyentes},
+    {"Vías", "CntVias", "Reporte de Vías", "Vías", "CVIA", "VIA", [](int) { return listados::vias(); },
      reports::wq_rep_vias},
-    {"Habilitaciones", "CntHabilitaciones", "Reporte de Habilitaciones", "Habilitaciones", "HABILITACION",
-     [](int) { return listados::habilitaciones(); }, reports::wq_rep_habilitaciones},
-    {"Cuadras - Lados", "cntCuadraLado", "Reporte de Cuadra Lado", "Cuadra Lado",
+    {"Habilitaciones", "CntHabilitaciones", "Reporte de Habilitaciones", "Habilitaciones", "Chabilitacion",
+     "HABILITACION", [](int) { return listados::habilitaciones(); }, reports::wq_rep_habilitaciones},
+    {"Cuadras - Lados", "cntCuadraLado", "Reporte de Cuadra Lado", "Cuadra Lado", "CCuadra_Lado_Catastro_VW",
      "CurCuadra_Lado_Catastro_VW", [](int) { return listados::cuadras(); }, reports::rep_wq_cuadra_lado},
-    {"Predios", "cntPredio", "Reporte de Predios", "Predios", "CurPredios",
+    {"Predios", "cntPredio", "Reporte de Predios", "Predios", "CPredios", "CurPredios",
      [](int) { return listados::predios(); }, reports::rep_wq_predio},
-    {"Arancel", "cntArancel", "Reporte del Aranceles", "Aranceles", "CurArancel", listados::aranceles,
-     reports::rep_wq_arancel},
-    {"Valores Unitarios", "Cnt_Valores", "Reporte de Valores Unitarios ", "Valores Unitarios", "Categoria",
-     listados::valoresUnitarios, reports::wq_rep_Valor_Unitario},
-    {"T.I.M.", "Cnt_TIM", "Reporte del T.I.M. ", "T.I.M.", "Mes_Eje", nullptr, reports::wq_rep_TIM},
+    {"Arancel", "cntArancel", "Reporte del Aranceles", "Aranceles", "CArancel", "CurArancel",
+     listados::aranceles, reports::rep_wq_arancel},
+    {"Valores Unitarios", "Cnt_Valores", "Reporte de Valores Unitarios ", "Valores Unitarios", "CCategoria",
+     "Categoria", listados::valoresUnitarios, reports::wq_rep_Valor_Unitario},
+    {"T.I.M.", "Cnt_TIM", "Reporte del T.I.M. ", "T.I.M.", "CMes_Eje", "Mes_Eje", nullptr,
+     reports::wq_rep_TIM},
 };
 
 /// The listings of the master tables: the one chosen shows its panel.
@@ -73,7 +75,7 @@ private:
 
     Area& panelDe(const Listado& listado)
     {
-        Cursor& filas = crear_cursoradapter('C' + listado.cursor, listado.cursor);
+        Cursor& filas = crear_cursoradapter(listado.adaptador, listado.cursor);
         const auto cargar = [&, this] {
             // Without its rates or its unit, a listing would pass for an empty one.
             return (Ejecutora.hasCurrent() || cargar_cursoradapter(Ejecutora, listados::ejecutora())) &&
