@@ -1,5 +1,5 @@
 #include "catastro/abrir.h"
-#include "prgs/valores_unitarios.h"
+#include "catastro/valores_datos.h"
 #include "ui/base_screens.h"
 
 namespace vask {
@@ -15,12 +15,12 @@ class wq_mant_categorias final : public sform {
 public:
     explicit wq_mant_categorias(Opener opener) : sform(opener, "wq_mant_categorias", {})
     {
-        cargar_cursoradapter(Ejec, valores_unitarios::ejecutora());
+        cargar_cursoradapter(Ejec, valores::ejecutora());
         const Value region = Ejec["region_natural"];
         if (region.isEmpty())
             throw Refusal({"No se encuentra definida la región del gobierno Local ", Message::Warning,
                            "Error de configuración"});
-        cargar_cursoradapter(Categoria, valores_unitarios::porLetra(session.gcano_aplicacion, region));
+        cargar_cursoradapter(Categoria, valores::unitarios(session.gcano_aplicacion));
 
         setWindowTitle("Valores Unitarios de Edificacion   " + Ejec["nombre"].trimmed());
         optRegion.setValue(region).setEnabled(false);

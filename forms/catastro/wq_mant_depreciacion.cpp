@@ -1,5 +1,5 @@
 #include "catastro/abrir.h"
-#include "catastro/depreciacion_datos.h"
+#include "catastro/valores_datos.h"
 #include "ui/base_screens.h"
 
 namespace vask {
@@ -18,7 +18,7 @@ public:
         : sform(opener, "wq_mant_depreciacion", "Cuadro de Depreciación")
     {
         allowCloseBox();
-        cargar_cursoradapter(CurEjecutora, depreciacion::ejecutora());
+        cargar_cursoradapter(CurEjecutora, valores::ejecutora());
         for (const QString& titulo : clasificaciones) {
             const QString numero = QString::number(m_grillas.size() + 1);
             m_grillas << &grid("grdDepreciacion" + numero, Depreciacion, columnas()).rows(12);
@@ -32,7 +32,7 @@ private:
     void cargar_cuadro_depreciacion()
     {
         const int pagina = pgfClasificacion.currentIndex();
-        cargar_cursoradapter(cuadro_depreciacion, depreciacion::cuadro(m_ano, pagina + 1));
+        cargar_cursoradapter(cuadro_depreciacion, valores::depreciacion(m_ano, pagina + 1));
         Depreciacion.clear();
         for (const CursorRow& fila : cuadro_depreciacion.rows())
             if (const Record edad{{"antiguedad", fila["antiguedad"]}}; !Depreciacion.find(edad))
