@@ -4,35 +4,33 @@
 
 namespace vask {
 
-CampoCodigo::CampoCodigo(Panel& panel, bctextbox& box, int digitos, const QString& tituloAyuda,
-                         Consulta consulta)
-    : box(box), m_panel(panel),
-      m_filas(panel.crear_cursoradapter("C" + box.objectName(), "Cur" + box.objectName())),
-      m_consulta(std::move(consulta))
+CampoCodigo::CampoCodigo(Panel& panel, bctextbox& caja, const QString& titulo,
+                         std::function<db::Query()> consulta, const QString& rotulo)
+    : caja(caja), lista(panel.crear_cursoradapter("C" + caja.objectName(), "Cur" + caja.objectName())),
+      m_panel(panel), m_consulta(std::move(consulta))
 {
-    box.digits(digitos).zeroPadded().pickList(tituloAyuda, m_filas, "codigo", "descripcion");
-    box.help([=, this] {
-        if (!m_panel.cargar_cursoradapter(m_filas, m_consulta({})))
-            return QString();
-        return ayuda(m_panel, {tituloAyuda, m_filas, "codigo", "descripcion"});
+    caja.pickList(titulo, lista, "codigo", "nombre").help([=, this] {
+        return leer() ? ayuda(m_panel, {titulo, lista, "codigo", rotulo}) : QString();
     });
 }
 
 bool CampoCodigo::leer()
 {
-    return box.value().isNull() ||
-           (m_panel.cargar_cursoradapter(m_filas, m_consulta(box.value())) && box.listed());
+    return m_panel.cargar_cursoradapter(lista, m_consulta());
 }
 
-bool CampoCodigo::comprobar()
+bool CampoCodigo::comprobar(const QString& nota)
 {
-    const bool existe = leer();
-    if (!existe)
-        box.clear();
-    return existe;
+    caja.setValue(caja.text().trimmed());
+    if (caja.isEmpty() || (leer() && caja.listed()))
+        return true;
+    if (!nota.isEmpty())
+        m_panel.say.note(nota);
+    caja.clear();
+    return false;
 }
 
-bctextbox& CampoCodigo::muestra(const QString& name, const QString& columna, const QString& caption)
+bctextbox& CampoCodigo::dato(const QString& name, const QString& columna, const QString& caption)
 {
     return m_panel.field(name, caption).displayOnly().shows([=, this] { return (*this)[columna]; });
 }

@@ -4,33 +4,30 @@
 
 namespace vask {
 
-/// A box for a code of a list that is read anew for each check and each F1.
+/// A code box whose list may depend on other boxes, and so is read anew for each check and each F1.
 class CampoCodigo {
 public:
-    /// Has the columns codigo and descripcion: every row for a null code, else only that code's.
-    using Consulta = std::function<db::Query(const Value& codigo)>;
-
-    /// Sizes the box and gives it its pick-list.
-    CampoCodigo(Panel& panel, bctextbox& box, int digitos, const QString& tituloAyuda, Consulta consulta);
+    /// The list has the columns codigo and nombre; its pick-list shows `rotulo` beside the code.
+    CampoCodigo(Panel& panel, bctextbox& caja, const QString& titulo, std::function<db::Query()> consulta,
+                const QString& rotulo = "nombre");
     CampoCodigo(const CampoCodigo&) = delete;
 
-    /// Reads the row of the code in the box. False for a code that the list lacks; an empty box passes.
+    /// A failure shows its notes, leaves the list empty and answers false.
     bool leer();
-    /// As leer, and a code that the list lacks is emptied.
-    bool comprobar();
+    /// A code that the list lacks is emptied, after the note if there is one. An empty box passes.
+    bool comprobar(const QString& nota = {});
 
     /// A column of the code's row; null without one.
-    Value operator[](const QString& columna) const { return box.listed()[columna]; }
+    Value operator[](const QString& columna) const { return caja.listed()[columna]; }
     /// A display-only box that shows such a column.
-    bctextbox& muestra(const QString& name, const QString& columna = "descripcion",
-                       const QString& caption = {});
+    bctextbox& dato(const QString& name, const QString& columna = "nombre", const QString& caption = {});
 
-    bctextbox& box;
+    bctextbox& caja;
+    Cursor& lista;
 
 private:
     Panel& m_panel;
-    Cursor& m_filas;
-    const Consulta m_consulta;
+    const std::function<db::Query()> m_consulta;
 };
 
 } // namespace vask

@@ -25,17 +25,17 @@ EntradaCuadraLado::EntradaCuadraLado(Screen& screen, Cursor& lista, std::functio
                              [this](const CursorRow& lado) { return ladoAdmitido(lado); }});
     });
 
-    Row{Group{"Catastro", Form{{TxtSector, sector.muestra("TxtNombre_Sector").wide(11)},
-                               {TxtManzana, manzana.muestra("TxtNombre_Manzana").wide(11)}}},
-        Group{"Via", Form{{Row{TxtCodigo_Via, via.muestra("TxtNombre_Via", "nombre")}},
-                          {Row{via.muestra("TxtCodigo_Tipo_Via", "tipo", "Tipo").digits(2).wide(4),
-                               via.muestra("TxtNombre_Tipo_Via", "nombre_tipo")}},
+    Row{Group{"Catastro", Form{{TxtSector, sector.dato("TxtNombre_Sector").wide(11)},
+                               {TxtManzana, manzana.dato("TxtNombre_Manzana").wide(11)}}},
+        Group{"Via", Form{{Row{TxtCodigo_Via, via.dato("TxtNombre_Via")}},
+                          {Row{via.dato("TxtCodigo_Tipo_Via", "tipo", "Tipo").digits(2).wide(4),
+                               via.dato("TxtNombre_Tipo_Via", "nombre_tipo")}},
                           {Row{TxtLado, descriptionOf("TxtNombre_Lado", TxtLado).wide(6), TxtCuadra,
                                campoTramo("TxtRango_Inicio", "Rango (", "inicio"), "-",
                                campoTramo("TxtRango_Fin", {}, "fin"), ")"}}}},
-        Group{"Habilitación", Form{{Row{TxtCodigo_Zona, zona.muestra("TxtNombre_Zona", "nombre")}},
-                                   {Row{zona.muestra("TxtCodigo_Tipo_Zona", "tipo", "Tipo").digits(2).wide(4),
-                                        zona.muestra("TxtNombre_Tipo_Zona", "nombre_tipo")}},
+        Group{"Habilitación", Form{{Row{TxtCodigo_Zona, zona.dato("TxtNombre_Zona")}},
+                                   {Row{zona.dato("TxtCodigo_Tipo_Zona", "tipo", "Tipo").digits(2).wide(4),
+                                        zona.dato("TxtNombre_Tipo_Zona", "nombre_tipo")}},
                                    {TxtManzana_Urbana}}},
         Column{Stretch{}, cmdGrabar, cmdCancelar}}
         .attachTo(this);
@@ -86,15 +86,17 @@ void EntradaCuadraLado::muestra_datos(const CursorRow& fila)
     TxtCuadra.setValue(fila["cuadra"]);
     TxtCodigo_Zona.setValue(fila["habilitacion"]);
     TxtManzana_Urbana.setValue(fila["manzana_urbana"]);
-    for (CampoCodigo* campo : {&sector, &manzana, &via, &zona})
-        campo->leer();
+    if (fila)
+        for (CampoCodigo* campo : {&sector, &manzana, &via, &zona})
+            campo->leer();
 }
 
 bool EntradaCuadraLado::dejarSector()
 {
     const bool existe = sector.comprobar();
     // The block's code now stands for another block, or for none.
-    manzana.leer();
+    if (!TxtManzana.value().isNull())
+        manzana.leer();
     return existe;
 }
 

@@ -48,20 +48,23 @@ private:
     Cursor& CurLadosCuadra = crear_cursoradapter("CLadosCuadra", "CurLadosCuadra");
     Cursor& CurEnlacesCuadra = crear_cursoradapter("CEnlacesCuadra", "CurEnlacesCuadra");
 
-    bctextbox& TxtSector = field("TxtSector", "Sector ").onLeave([this] { return dejarSector(); });
-    bctextbox& TxtManzana = field("TxtManzana", "Manzana").onLeave([this] { return dejarManzana(); });
-    bctextbox& TxtCodigo_Via = field("TxtCodigo_Via", "Codigo").onLeave([this] { return via.comprobar(); });
+    bctextbox& TxtSector =
+        field("TxtSector", "Sector ").digits(2).zeroPadded().onLeave([this] { return dejarSector(); });
+    bctextbox& TxtManzana =
+        field("TxtManzana", "Manzana").digits(2).zeroPadded().onLeave([this] { return dejarManzana(); });
+    bctextbox& TxtCodigo_Via =
+        field("TxtCodigo_Via", "Codigo").digits(4).zeroPadded().onLeave([this] { return via.comprobar(); });
     bctextbox& TxtLado = field("TxtLado", "Lado").digits(1).onLeave([this] { dejarLado(); });
     bctextbox& TxtCuadra = field("TxtCuadra", "Cuadra").digits(3).onLeave([this] { return dejarCuadra(); });
     bctextbox& TxtCodigo_Zona =
-        field("TxtCodigo_Zona", "Codigo").onLeave([this] { return zona.comprobar(); });
+        field("TxtCodigo_Zona", "Codigo").digits(4).zeroPadded().onLeave([this] { return zona.comprobar(); });
     bctextbox& TxtManzana_Urbana = field("TxtManzana_Urbana", "Manzana Urbana").chars(5).upper();
 
-    CampoCodigo sector{*this, TxtSector, 2, "Codigo Sector", cuadras::sectores};
-    CampoCodigo manzana{*this, TxtManzana, 2, "Codigo Manzana",
-                        [this](const Value& codigo) { return cuadras::manzanas(sector["codigo"], codigo); }};
-    CampoCodigo via{*this, TxtCodigo_Via, 4, "Vias", cuadras::vias};
-    CampoCodigo zona{*this, TxtCodigo_Zona, 4, "Habilitaciónes", cuadras::habilitaciones};
+    CampoCodigo sector{*this, TxtSector, "Codigo Sector", cuadras::sectores};
+    CampoCodigo manzana{*this, TxtManzana, "Codigo Manzana",
+                        [this] { return cuadras::manzanas(sector["codigo"]); }};
+    CampoCodigo via{*this, TxtCodigo_Via, "Vias", cuadras::vias, "rotulo"};
+    CampoCodigo zona{*this, TxtCodigo_Zona, "Habilitaciónes", cuadras::habilitaciones, "rotulo"};
 
     bccommandbutton& cmdGrabar = iconButton("cmdGrabar", "save", "Grabar DJU", [this] { grabar(); });
     bccommandbutton& cmdCancelar = iconButton("cmdCancelar", "close", "Salir", [this] { cerrar(); });

@@ -15,36 +15,33 @@ const QString esElEnlace = esElLado + " AND " + esLaManzana;
 
 db::Query tiposUsados(const QString& tabla)
 {
-    return {QString(R"(SELECT to_char(tipo_%1, 'FM00') AS codigo, descripcion
+    return {QString(R"(SELECT to_char(tipo_%1, 'FM00') AS codigo, descripcion AS nombre
                          FROM tipo_%1
                         WHERE tipo_%1 IN (SELECT tipo_%1 FROM %1 WHERE %1 IN (SELECT %1 FROM cuadra_lado))
                         ORDER BY tipo_%1)")
                 .arg(tabla)};
 }
 
-db::Query activas(const QString& tabla, const QString& orden, const Value& tipo, const Value& codigo)
+db::Query activas(const QString& tabla, const QString& orden, const Value& tipo)
 {
-    return {QString(R"(SELECT to_char(%1, 'FM0000') AS codigo, nombre AS descripcion
+    return {QString(R"(SELECT to_char(%1, 'FM0000') AS codigo, nombre
                          FROM %1
                         WHERE sec_ejec = :sec_ejec AND estado = 'A' AND tipo_%1 = :tipo
-                          AND (%1 = :codigo OR :codigo IS NULL)
                         ORDER BY %2)")
                 .arg(tabla, orden),
-            {{"tipo", tipo}, {"codigo", codigo}}};
+            {{"tipo", tipo}}};
 }
 
-db::Query todas(const QString& tabla, const QString& orden, const Value& codigo)
+db::Query todas(const QString& tabla, const QString& orden)
 {
-    return {
-        QString(
-            R"(SELECT to_char(%1, 'FM0000') AS codigo, concat(t.descripcion, '   ', n.nombre) AS descripcion,
+    return {QString(
+                R"(SELECT to_char(%1, 'FM0000') AS codigo, concat(t.descripcion, '   ', n.nombre) AS rotulo,
                               to_char(tipo_%1, 'FM00') AS tipo, t.descripcion AS nombre_tipo, n.*
                          FROM %1 n
                          JOIN tipo_%1 t USING (tipo_%1)
-                        WHERE sec_ejec = :sec_ejec AND (%1 = :codigo OR :codigo IS NULL)
+                        WHERE sec_ejec = :sec_ejec
                         ORDER BY %2)")
-            .arg(tabla, orden),
-        {{"codigo", codigo}}};
+                .arg(tabla, orden)};
 }
 
 Record leerEnlace(db::Executor& db, const Record& clave)
@@ -70,43 +67,41 @@ db::Query tiposDeHabilitacion()
     return tiposUsados("habilitacion");
 }
 
-db::Query viasActivas(const Value& tipo, const Value& codigo)
+db::Query viasActivas(const Value& tipo)
 {
-    return activas("via", "descripcion", tipo, codigo);
+    return activas("via", "nombre", tipo);
 }
 
-db::Query habilitacionesActivas(const Value& tipo, const Value& codigo)
+db::Query habilitacionesActivas(const Value& tipo)
 {
-    return activas("habilitacion", "codigo", tipo, codigo);
+    return activas("habilitacion", "codigo", tipo);
 }
 
-db::Query sectores(const Value& codigo)
+db::Query sectores()
 {
-    return {R"(SELECT to_char(sector_catastral, 'FM00') AS codigo, descripcion
+    return {R"(SELECT to_char(sector_catastral, 'FM00') AS codigo, descripcion AS nombre
                  FROM sector_catastral
-                WHERE sec_ejec = :sec_ejec AND (sector_catastral = :codigo OR :codigo IS NULL)
-                ORDER BY codigo)",
-            {{"codigo", codigo}}};
+                WHERE sec_ejec = :sec_ejec
+                ORDER BY codigo)"};
 }
 
-db::Query manzanas(const Value& sector, const Value& codigo)
+db::Query manzanas(const Value& sector)
 {
-    return {R"(SELECT to_char(manzana_catastral, 'FM00') AS codigo, descripcion, lado_manzana
+    return {R"(SELECT to_char(manzana_catastral, 'FM00') AS codigo, descripcion AS nombre, lado_manzana
                  FROM manzana_catastral
                 WHERE sec_ejec = :sec_ejec AND sector_catastral = :sector
-                  AND (manzana_catastral = :codigo OR :codigo IS NULL)
                 ORDER BY codigo)",
-            {{"sector", sector}, {"codigo", codigo}}};
+            {{"sector", sector}}};
 }
 
-db::Query vias(const Value& codigo)
+db::Query vias()
 {
-    return todas("via", "descripcion", codigo);
+    return todas("via", "rotulo");
 }
 
-db::Query habilitaciones(const Value& codigo)
+db::Query habilitaciones()
 {
-    return todas("habilitacion", "codigo", codigo);
+    return todas("habilitacion", "codigo");
 }
 
 db::Query enlaces(const Record& criterios)

@@ -5,21 +5,21 @@
 /// Block sides, and their links to cadastral blocks.
 namespace vask::cuadras {
 
-// The lists of the code boxes have codigo and descripcion. Given a code, they hold only its row.
+// The lists of the code boxes have codigo and nombre.
 
 /// The types that occur in block sides, of any unit.
 db::Query tiposDeVia();
 db::Query tiposDeHabilitacion();
-db::Query viasActivas(const Value& tipo, const Value& codigo);
-db::Query habilitacionesActivas(const Value& tipo, const Value& codigo);
+db::Query viasActivas(const Value& tipo);
+db::Query habilitacionesActivas(const Value& tipo);
 
-db::Query sectores(const Value& codigo);
+db::Query sectores();
 /// Also lado_manzana.
-db::Query manzanas(const Value& sector, const Value& codigo);
-/// Also nombre, tipo, nombre_tipo, inicio and fin.
-db::Query vias(const Value& codigo);
-/// Also nombre, tipo and nombre_tipo.
-db::Query habilitaciones(const Value& codigo);
+db::Query manzanas(const Value& sector);
+/// Also rotulo (type and name), tipo, nombre_tipo, inicio and fin.
+db::Query vias();
+/// Also rotulo, tipo and nombre_tipo.
+db::Query habilitaciones();
 
 // A link is a row of cuadra_lado_catastro_vw. An entry has sec_ejec, sector_catastral, manzana_catastral,
 // habilitacion, via, manzana_urbana, cuadra and lado.

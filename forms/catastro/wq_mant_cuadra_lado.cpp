@@ -23,9 +23,9 @@ public:
 
         cntCriterios.holding(
             Row{Form{{Row{TxtTipo_via, sinAyuda(descriptionOf("TxtDes_Tipo_via", TxtTipo_via))},
-                      Row{TxtVia, sinAyuda(via.muestra("TxtDes_Via"))}},
+                      Row{TxtVia, sinAyuda(via.dato("TxtDes_Via"))}},
                      {Row{TxtTipo_zona, descriptionOf("TxtDes_Tipo_zona", TxtTipo_zona)},
-                      Row{TxtHabilitacion, zona.muestra("TxtDes_Habilitacion")}}},
+                      Row{TxtHabilitacion, zona.dato("TxtDes_Habilitacion")}}},
                 cmdBuscar});
         Column{Group{"Criterios de Selección", Row{cntCriterios, cmdSalir}}, grdCuadras, Cnt01}.attachTo(
             this);
@@ -53,12 +53,6 @@ private:
             return;
         tipo.setValue(zeroPad(tipo.integer(), 2));
         (refuse({{!tipo.listed(), codigoErrado}}) ? tipo : codigo).clear();
-    }
-
-    void dejarCodigo(CampoCodigo& codigo)
-    {
-        if (refuse({{!codigo.leer(), codigoErrado}}))
-            codigo.box.clear();
     }
 
     void buscar()
@@ -145,21 +139,22 @@ private:
     bctextbox& TxtTipo_via = field("TxtTipo_via", "Tipo Via")
                                  .digits(2)
                                  .wide(3)
-                                 .pickList("Tipo de Via", CurTipo_Via, "codigo", "descripcion")
+                                 .pickList("Tipo de Via", CurTipo_Via, "codigo", "nombre")
                                  .onLeave([this] { dejarTipo(TxtTipo_via, TxtVia); });
-    bctextbox& TxtVia = field("TxtVia", "Código de Via").onLeave([this] { dejarCodigo(via); });
+    bctextbox& TxtVia = field("TxtVia", "Código de Via").digits(4).zeroPadded().onLeave([this] {
+        via.comprobar(codigoErrado.text);
+    });
     bctextbox& TxtTipo_zona = field("TxtTipo_zona", "Tipo Habilitación")
                                   .digits(3)
-                                  .pickList("Tipo de Habilitación", CurTipo_Zona, "codigo", "descripcion")
+                                  .pickList("Tipo de Habilitación", CurTipo_Zona, "codigo", "nombre")
                                   .onLeave([this] { dejarTipo(TxtTipo_zona, TxtHabilitacion); });
     bctextbox& TxtHabilitacion =
-        field("TxtHabilitacion", "Código de Hab").onLeave([this] { dejarCodigo(zona); });
-    CampoCodigo via{*this, TxtVia, 4, "Vias", [this](const Value& codigo) {
-                        return cuadras::viasActivas(TxtTipo_via.value(), codigo);
-                    }};
-    CampoCodigo zona{*this, TxtHabilitacion, 4, "Habilitaciónes", [this](const Value& codigo) {
-                         return cuadras::habilitacionesActivas(TxtTipo_zona.value(), codigo);
-                     }};
+        field("TxtHabilitacion", "Código de Hab").digits(4).zeroPadded().onLeave([this] {
+            zona.comprobar(codigoErrado.text);
+        });
+    CampoCodigo via{*this, TxtVia, "Vias", [this] { return cuadras::viasActivas(TxtTipo_via.value()); }};
+    CampoCodigo zona{*this, TxtHabilitacion, "Habilitaciónes",
+                     [this] { return cuadras::habilitacionesActivas(TxtTipo_zona.value()); }};
     bccommandbutton& cmdBuscar = iconButton("cmdBuscar", "search", "Buscar", [this] { buscar(); });
     bccommandbutton& cmdSalir = iconButton("cmdSalir", "close", "Salir", [this] { finish(); });
 

@@ -50,7 +50,8 @@ TEST_F(Predios, SearchesByCheckedCriteriaAndListsBySequence)
 
     type("3\n");
     press(Qt::Key_F1);
-    EXPECT_THAT(gridRows("lstDev"), ElementsAre("0005|LAS ORQUÍDEAS", "0006|LOS CIPRESES", "0007|LA UNIÓN"));
+    EXPECT_THAT(gridRows("lstDev"), ElementsAre("0007|LA UNIÓN", "0005|LAS ORQUÍDEAS", "0006|LOS CIPRESES"));
+    press(Qt::Key_Down);
     type("\n\n");
     EXPECT_EQ(text("TxtNombre_tipo_via") + '|' + text("TxtNombre_via"), "CALLE|LAS ORQUÍDEAS");
     EXPECT_THAT(codigos(), ElementsAre("02030001", "02040001", "02030002", "02040002", "02040003"));

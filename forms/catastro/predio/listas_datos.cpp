@@ -14,16 +14,6 @@ db::Query tiposEnUso(const QString& tabla)
                 .arg(tabla)};
 }
 
-db::Query activas(const QString& tabla, const Value& tipo)
-{
-    return {QString(R"(SELECT to_char(%1, 'FM0000') AS codigo, nombre
-                         FROM %1
-                        WHERE sec_ejec = :sec_ejec AND tipo_%1 = :tipo AND estado = 'A'
-                        ORDER BY 1)")
-                .arg(tabla),
-            {{"tipo", tipo.integer()}}};
-}
-
 /// The unit's rows that share with `lugar` every column above this one.
 QString porEncimaDe(const QString& columna)
 {
@@ -77,19 +67,9 @@ db::Query tiposDeHabilitacion()
     return tiposEnUso("habilitacion");
 }
 
-db::Query habilitacionesActivas(const Value& tipo)
-{
-    return activas("habilitacion", tipo);
-}
-
 db::Query tiposDeVia()
 {
     return tiposEnUso("via");
-}
-
-db::Query viasActivas(const Value& tipo)
-{
-    return activas("via", tipo);
 }
 
 db::Query habilitaciones(const Record& lugar)

@@ -6,12 +6,10 @@
 /// What the boxes of the property master offer. Every list has the columns codigo and nombre.
 namespace vask::predios::listas {
 
-// The search criteria: the types in use in any unit, and the unit's active rows of one type.
+// The search criteria: the types in use in any unit.
 
 db::Query tiposDeHabilitacion();
-db::Query habilitacionesActivas(const Value& tipo);
 db::Query tiposDeVia();
-db::Query viasActivas(const Value& tipo);
 
 // The way down to a cadastral block. `lugar` has the columns chosen above: habilitacion, via,
 // manzana_urbana, cuadra, lado and sector_catastral.

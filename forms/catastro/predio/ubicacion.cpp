@@ -12,10 +12,10 @@ const QString codigoNoExiste = "Codigo No Existe";
 
 Ubicacion::Ubicacion(Screen& screen) : Panel(screen, "cntUbicacion")
 {
-    for (CampoDeLista* campo : cascada())
+    for (CampoCodigo* campo : cascada())
         campo->caja.onLeave(
             [=, this] { return campo == &lado ? validarLado() : campo->comprobar(codigoNoExiste); });
-    for (CampoDeLista* campo : {&sector, &manzana})
+    for (CampoCodigo* campo : {&sector, &manzana})
         campo->caja.enabledWhen([this] { return m_variosEnlaces; });
 
     Column{Row{Group{"Ubicación", Form{{Row{zona.caja, zona.dato("TxtNombre_zona")},
@@ -32,8 +32,8 @@ Ubicacion::Ubicacion(Screen& screen) : Panel(screen, "cntUbicacion")
         .attachTo(this);
 }
 
-CampoDeLista Ubicacion::nivel(bctextbox& caja, const QString& titulo, db::Query (*lista)(const Record&),
-                              const QString& rotulo)
+CampoCodigo Ubicacion::nivel(bctextbox& caja, const QString& titulo, db::Query (*lista)(const Record&),
+                             const QString& rotulo)
 {
     return {*this, caja, titulo, [=, this] { return lista(lugar()); }, rotulo};
 }
@@ -69,7 +69,7 @@ void Ubicacion::mostrar(const CursorRow& predio)
     TxtLote.setValue(predio["lote"]);
     TxtKm.setValue(codigo("km"));
     if (predio)
-        for (CampoDeLista* conNombre : {&zona, &via, &sector, &manzana})
+        for (CampoCodigo* conNombre : {&zona, &via, &sector, &manzana})
             conNombre->leer();
 }
 
@@ -90,8 +90,9 @@ bool Ubicacion::validarLado()
         return true;
     if (!lado.comprobar(codigoNoExiste))
         return false;
-    for (CampoDeLista* campo : {&sector, &manzana}) {
-        campo->leer();
+    for (CampoCodigo* campo : {&sector, &manzana}) {
+        if (!campo->leer())
+            return false;
         campo->caja.setValue(campo->lista["codigo"]);
     }
     m_variosEnlaces = sector.lista.size() > 1 || manzana.lista.size() > 1;
@@ -137,8 +138,9 @@ bool Ubicacion::estaCompleta()
 
 bool Ubicacion::resolver()
 {
-    for (CampoDeLista* campo : cascada()) {
-        campo->leer();
+    for (CampoCodigo* campo : cascada()) {
+        if (!campo->leer())
+            return false;
         if (!campo->caja.listed()) {
             say.note(codigoNoExiste);
             // Sector and block belong to the side: leaving it finds them again.
@@ -151,7 +153,7 @@ bool Ubicacion::resolver()
 
 Record Ubicacion::valores() const
 {
-    return {{"cuadra_lado_id", manzana.caja.listed()["cuadra_lado_id"]},
+    return {{"cuadra_lado_id", manzana["cuadra_lado_id"]},
             {"sector_catastral", sector.caja.integer()},
             {"manzana_catastral", manzana.caja.integer()},
             {"numero_direccion", TxtNum_direccion.value().trimmed()},

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "catastro/predio/campo_de_lista.h"
+#include "catastro/campo_codigo.h"
 #include "catastro/predio/listas_datos.h"
 
 namespace vask::predios {
@@ -25,10 +25,10 @@ public:
     Record valores() const;
 
 private:
-    CampoDeLista nivel(bctextbox& caja, const QString& titulo, db::Query (*lista)(const Record&),
-                       const QString& rotulo = "nombre");
+    CampoCodigo nivel(bctextbox& caja, const QString& titulo, db::Query (*lista)(const Record&),
+                      const QString& rotulo = "nombre");
     bctextbox& detalle(const QString& name, const QString& caption, int length);
-    std::array<CampoDeLista*, 7> cascada()
+    std::array<CampoCodigo*, 7> cascada()
     {
         return {&zona, &via, &manzanaUrbana, &cuadra, &lado, &sector, &manzana};
     }
@@ -38,17 +38,17 @@ private:
 
     bool m_variosEnlaces = false;
 
-    CampoDeLista zona = nivel(field("TxtCodigo_zona", "Habilitación").digits(4).zeroPadded(),
-                              "Habilitaciónes", listas::habilitaciones, "rotulo");
-    CampoDeLista via = nivel(field("TxtCodigo_via", "Via").digits(4).zeroPadded(), "Vias", listas::vias);
-    CampoDeLista manzanaUrbana = nivel(field("TxtManzana_Urbana", "Mz. Urbana").chars(5).upper(),
-                                       "Manzana Urbana", listas::manzanasUrbanas);
-    CampoDeLista cuadra =
+    CampoCodigo zona = nivel(field("TxtCodigo_zona", "Habilitación").digits(4).zeroPadded(), "Habilitaciónes",
+                             listas::habilitaciones, "rotulo");
+    CampoCodigo via = nivel(field("TxtCodigo_via", "Via").digits(4).zeroPadded(), "Vias", listas::vias);
+    CampoCodigo manzanaUrbana = nivel(field("TxtManzana_Urbana", "Mz. Urbana").chars(5).upper(),
+                                      "Manzana Urbana", listas::manzanasUrbanas);
+    CampoCodigo cuadra =
         nivel(field("TxtCuadra", "Cuadra").digits(3).wide(5), "Cuadra de la manzana urbana", listas::cuadras);
-    CampoDeLista lado = nivel(field("TxtLado", "Lado").digits(1), "Lado de la Cuadra", listas::lados);
-    CampoDeLista sector =
+    CampoCodigo lado = nivel(field("TxtLado", "Lado").digits(1), "Lado de la Cuadra", listas::lados);
+    CampoCodigo sector =
         nivel(field("Txtcod_sector", "Sector").digits(2).zeroPadded(), "SECTOR", listas::sectores);
-    CampoDeLista manzana =
+    CampoCodigo manzana =
         nivel(field("Txtcod_manzana", "Manzana").digits(2).zeroPadded(), "MANZANA", listas::manzanas);
 
     bctextbox& TxtNum_direccion =

@@ -1,4 +1,5 @@
 #include "catastro/abrir.h"
+#include "catastro/cuadras_datos.h"
 #include "catastro/predio/regimen.h"
 #include "catastro/predio/ubicacion.h"
 #include "catastro/predios_datos.h"
@@ -10,7 +11,6 @@
 namespace vask {
 namespace {
 
-using predios::CampoDeLista;
 namespace listas = predios::listas;
 
 /// The register of properties: a search, its list, and an entry area to add or change one.
@@ -20,7 +20,7 @@ public:
     {
         Permite_ayuda = true;
         C_PREDIO.setOrder("secuencia_catastral");
-        for (CampoDeLista* criterio : {&tipoZona, &zona, &tipoVia, &via})
+        for (CampoCodigo* criterio : {&tipoZona, &zona, &tipoVia, &via})
             criterio->caja.visibleWhen(consultando).onLeave([=] { criterio->comprobar("Codigo Errado"); });
 
         const Form criterios{
@@ -163,13 +163,13 @@ private:
 
     Cursor& C_PREDIO = crear_cursoradapter("Predio_busqueda", "C_PREDIO");
 
-    CampoDeLista tipoZona{*this, codigo("TxtTipo_zona", "Tipo Habilitación", 2), "Tipo de Habilitación",
-                          listas::tiposDeHabilitacion};
-    CampoDeLista zona{*this, codigo("TxtHabilitacion", {}, 4), "Habilitaciónes",
-                      [this] { return listas::habilitacionesActivas(tipoZona.caja.value()); }};
-    CampoDeLista tipoVia{*this, codigo("TxtTipo_via", "Tipo Via", 2), "Tipo de Via", listas::tiposDeVia};
-    CampoDeLista via{*this, codigo("Txtvia", {}, 4), "Vias",
-                     [this] { return listas::viasActivas(tipoVia.caja.value()); }};
+    CampoCodigo tipoZona{*this, codigo("TxtTipo_zona", "Tipo Habilitación", 2), "Tipo de Habilitación",
+                         listas::tiposDeHabilitacion};
+    CampoCodigo zona{*this, codigo("TxtHabilitacion", {}, 4), "Habilitaciónes",
+                     [this] { return cuadras::habilitacionesActivas(tipoZona.caja.integer()); }};
+    CampoCodigo tipoVia{*this, codigo("TxtTipo_via", "Tipo Via", 2), "Tipo de Via", listas::tiposDeVia};
+    CampoCodigo via{*this, codigo("Txtvia", {}, 4), "Vias",
+                    [this] { return cuadras::viasActivas(tipoVia.caja.integer()); }};
     bccommandbutton& cmdbusqueda =
         iconButton("cmdbusqueda", "search", "Busqueda", [this] { buscar(); }).visibleWhen(consultando);
 
