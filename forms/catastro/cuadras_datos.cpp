@@ -146,6 +146,9 @@ Record modificar(db::Transaction& tx, const Record& enlace, const Record& entrad
     const Record clave = enlace.with(entrada).only(claveDeEnlace);
     tx.update("cuadra_lado", entrada.only(datosDeLado), enlace.only(claveDeLado));
     exigirFila(tx.update("cuadra_lado_catastro", clave, enlace.only(claveDeEnlace)));
+    // No foreign key ties an address to its link.
+    tx.update("persona_municipio", clave.only({"sector_catastral", "manzana_catastral"}),
+              enlace.only(claveDeEnlace));
     return leerEnlace(tx, clave);
 }
 

@@ -32,7 +32,7 @@ db::Query ladosDeLaCuadra(const Record& entrada);
 
 /// Links the entry's block side, which is made if it is new. Answers the link.
 Record agregar(db::Transaction& tx, const Record& entrada);
-/// Changes the block side and moves this one link. Answers the link as it is now.
+/// Changes the block side and moves this one link, with the addresses on it. Answers the link as it is now.
 Record modificar(db::Transaction& tx, const Record& enlace, const Record& entrada);
 /// The block side goes with its last link.
 void eliminar(db::Transaction& tx, const Record& enlace);

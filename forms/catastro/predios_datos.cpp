@@ -73,8 +73,9 @@ qint64 reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& 
     return tx.scalar("SELECT max(secuencia_catastral)" + enManzana, lugar).integer() + 1;
 }
 
-bool direccionRepetida(db::Executor& db, const Record& predio, const Value& salvo)
+bool direccionRepetida(db::Transaction& tx, const Record& predio, const Value& salvo)
 {
+    bloquearManzana(tx, {{"sector", predio["sector_catastral"]}, {"manzana", predio["manzana_catastral"]}});
     QString sql = R"(SELECT FROM predio_ubicacion JOIN predio USING (predio_ubicacion_id, sec_ejec)
                       WHERE sec_ejec = :sec_ejec AND cuadra_lado_id = :cuadra_lado_id
                         AND sector_catastral = :sector_catastral AND manzana_catastral = :manzana_catastral
@@ -82,7 +83,7 @@ bool direccionRepetida(db::Executor& db, const Record& predio, const Value& salv
     for (const char* texto :
          {"block", "numero_direccion", "numero_alterno", "numero_departamento", "interior"})
         sql += QString(" AND nullif(btrim(%1), '') IS NOT DISTINCT FROM :%1").arg(texto);
-    return db.exists(sql, predio.with({{"salvo", salvo}}));
+    return tx.exists(sql, predio.with({{"salvo", salvo}}));
 }
 
 qint64 crear(db::Transaction& tx, const Record& predio)

@@ -21,8 +21,9 @@ qint64 reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& 
 
 // `predio` has the columns of both tables that a clerk enters: neither ids nor sequence.
 
-/// A property other than `salvo` has this address, whatever its lot.
-bool direccionRepetida(db::Executor& db, const Record& predio, const Value& salvo);
+/// A property other than `salvo` has this address, whatever its lot. Until the transaction ends, no other
+/// workstation can register one in that cadastral block.
+bool direccionRepetida(db::Transaction& tx, const Record& predio, const Value& salvo);
 /// Answers the new Predio_ID.
 qint64 crear(db::Transaction& tx, const Record& predio);
 /// The sequence stays, also on a move to another block.

@@ -125,6 +125,10 @@ TEST_F(Cuadras, ABoxHoldsTheFocusUntilItPassesUnlessNothingCan)
 TEST_F(Cuadras, WhatDependsOnAChangedSectorOrStreetIsCheckedAtTheSave)
 {
     agregar("01 02 0001 1 4 0001 a");
+    given(R"(INSERT INTO persona VALUES ('01', '70000001', 'VECINO');
+             INSERT INTO persona_municipio (persona_municipio_id, sec_ejec, tipo_doc, num_doc, cuadra_lado_id,
+                                            sector_catastral, manzana_catastral)
+             VALUES (1, 100001, '01', '70000001', 1, 1, 2))");
     menu("Modificar");
     type("TxtCodigo_Via", "0002");
     click("Grabar DJU");
@@ -140,6 +144,8 @@ TEST_F(Cuadras, WhatDependsOnAChangedSectorOrStreetIsCheckedAtTheSave)
     click("Grabar DJU");
     EXPECT_THAT(enlaces(), ElementsAre("1|1|1|A|4|2|2|1"));
     EXPECT_THAT(gridRows("grdCuadras"), ElementsAre(Has("02|01|0001|LIMA|01 AVENIDA|2|4|")));
+    EXPECT_THAT(rows("SELECT sector_catastral, manzana_catastral FROM persona_municipio"),
+                ElementsAre("2|1"));
 }
 
 TEST_F(Cuadras, AFailedSaveStoresNothingAndKeepsTheEntry)

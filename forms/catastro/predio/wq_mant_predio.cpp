@@ -101,39 +101,37 @@ private:
 
     void grabar()
     {
-        if (!ubicacion.estaCompleta())
-            return cerrarEntrada();
-        if (!ubicacion.resolver())
-            return;
-        const Record predio = ubicacion.valores().with(regimen.valores());
-        const Value id = m_estado == Estado::Modificando ? C_PREDIO["predio_id"] : Value();
-        if (predios::direccionRepetida(connection, predio, id)) {
-            say.show({"La Dirección Ya Esta Ingresada ...", Message::Question, predios::tituloDeValidacion});
-            return cerrarEntrada();
-        }
-        if (save(id, predio)) {
-            say.show({"Registro Grabado Correctamente", Message::Question});
+        if (!ubicacion.estaCompleta() || (ubicacion.resolver() && save()))
             cerrarEntrada();
-        }
     }
 
-    /// Stores the property, a new one without an id, and lists it as it was stored.
-    bool save(const Value& id, const Record& predio)
+    /// Answers whether the entry is over: stored, or refused for its address.
+    bool save()
     {
+        const bool nuevo = m_estado == Estado::Agregando;
+        const Value id = nuevo ? Value() : C_PREDIO["predio_id"];
+        const Record predio = ubicacion.valores().with(regimen.valores());
+        bool repetida = false;
         db::Result grabado;
         const auto escribir = [&](db::Transaction& tx) {
-            if (!id.isNull())
+            repetida = predios::direccionRepetida(tx, predio, id);
+            if (repetida)
+                throw Refusal(
+                    {"La Dirección Ya Esta Ingresada ...", Message::Question, predios::tituloDeValidacion});
+            if (!nuevo)
                 predios::modificar(tx, id, predio);
-            grabado = predios::porId(tx, id.isNull() ? predios::crear(tx, predio) : id);
+            grabado = predios::porId(tx, nuevo ? predios::crear(tx, predio) : id);
         };
         if (!transact(escribir, {grabacionFallida.text, Message::Question, "Error"}))
-            return false;
-        if (!id.isNull())
+            return repetida;
+
+        if (!nuevo)
             C_PREDIO.set(grabado[0]);
         else if (C_PREDIO.isEmpty())
             C_PREDIO.assign(grabado);
         else
             C_PREDIO.append(grabado[0]);
+        say.show({"Registro Grabado Correctamente", Message::Question});
         return true;
     }
 
