@@ -10,7 +10,8 @@ namespace vask {
 
 void Menu::add(const QString& text, Action action, bool enabled)
 {
-    QAction* entry = m_menu.addAction(text);
+    // A key that two entries share runs neither, even when one of them is disabled.
+    QAction* entry = m_menu.addAction(enabled ? text : QString(text).remove('&'));
     entry->setEnabled(enabled);
     m_actions[entry] = std::move(action);
 }
