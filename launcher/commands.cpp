@@ -3,6 +3,7 @@
 #include "catastro/abrir.h"
 #include "contribuyentes/abrir.h"
 #include "cuentas/abrir.h"
+#include "declaracion/abrir.h"
 #include "impresion/abrir.h"
 #include "library/findexplic.h"
 #include "normas/abrir.h"
@@ -35,6 +36,7 @@ void addMenuCommands(CommandRegistry& commands)
     commands.add("wq_mant_predio", abrir_wq_mant_predio);
 
     // Declaración
+    commands.add("wq_predio_llenado", abrir_wq_predio_llenado);
 
     // Normas
     commands.add("wq_nota_ordenanza_lista", abrir_wq_nota_ordenanza_lista);

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "ui/controls.h"
+
+/// The looks of the declaration screen, where a layout alone does not give them.
+namespace vask::declaracion {
+
+/// The buttons side by side, each over the name of its key.
+QWidget& barraDeTeclas(std::initializer_list<QPushButton*> botones);
+
+/// Numbers the page's boxes as the printed form does, and lines up the columns of its groups.
+void presentarComoFormulario(QWidget& pagina);
+
+/// A caption after the small number of its box.
+QString numerado(int numero, const QString& rotulo);
+
+inline constexpr int anchoDeRotulos = 184;
+
+} // namespace vask::declaracion

@@ -1,0 +1,110 @@
+#include "declaracion/ubicacion_datos.h"
+
+#include "base/text.h"
+#include "catastro/predios_datos.h"
+
+namespace vask::declaracion::ubicaciones {
+namespace {
+
+Record conTextosLimpios(Record lugar)
+{
+    for (const char* texto :
+         {"block", "lote", "numero_direccion", "numero_alterno", "numero_departamento", "interior"})
+        lugar.set(texto, trimmedRight(lugar[texto].text()));
+    return lugar;
+}
+
+} // namespace
+
+db::Result enlacesDelLado(db::Executor& db, const Record& lugar)
+{
+    return db.query(R"(SELECT sector_catastral, manzana_catastral
+                         FROM cuadra_lado_catastro
+                        WHERE sec_ejec = :sec_ejec AND cuadra_lado_id = :cuadra_lado_id)",
+                    lugar);
+}
+
+db::Result enlacesDeLaManzana(db::Executor& db, const Record& lugar)
+{
+    return db.query(R"(SELECT sector_catastral, manzana_catastral
+                         FROM cuadra_lado JOIN cuadra_lado_catastro USING (cuadra_lado_id, sec_ejec)
+                        WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion AND via = :via
+                          AND manzana_urbana = :manzana_urbana)",
+                    lugar);
+}
+
+Decimal arancel(db::Executor& db, const Value& cuadra_lado_id, int ano)
+{
+    return db
+        .scalar(R"(SELECT arancel FROM arancel_cuadra_lado
+                    WHERE sec_ejec = :sec_ejec AND cuadra_lado_id = :lado AND ano_aplicacion = :ano)",
+                {{"lado", cuadra_lado_id}, {"ano", ano}})
+        .number();
+}
+
+std::optional<Record> predio(db::Executor& db, const Value& id)
+{
+    return db.one("SELECT * FROM predio_ubicacion_vw WHERE sec_ejec = :sec_ejec AND predio_id = :id",
+                  {{"id", id}});
+}
+
+std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, const Value& preferido)
+{
+    const auto fila = db.one(
+        R"(WITH enlace AS (
+               SELECT cuadra_lado_id, sec_ejec, sector_catastral, manzana_catastral
+                 FROM cuadra_lado JOIN cuadra_lado_catastro USING (cuadra_lado_id, sec_ejec)
+                WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion AND via = :via
+                  AND manzana_urbana = :manzana_urbana AND cuadra = :cuadra AND lado = :lado
+                  AND sector_catastral = :sector_catastral AND manzana_catastral = :manzana_catastral
+           ), vecino AS (
+               SELECT *
+                 FROM enlace
+                 JOIN predio_ubicacion USING (cuadra_lado_id, sec_ejec, sector_catastral, manzana_catastral)
+                 JOIN predio USING (predio_ubicacion_id, sec_ejec)
+           )
+           SELECT enlace.cuadra_lado_id, igual.predio_id,
+                  CASE WHEN igual.predio_id IS NULL THEN (SELECT count(*) + 1 FROM vecino)
+                       ELSE igual.secuencia_catastral END AS secuencia
+             FROM enlace
+             LEFT JOIN vecino igual
+               ON rtrim(concat(block)) = coalesce(:block, '') AND rtrim(concat(lote)) = coalesce(:lote, '')
+              AND rtrim(concat(numero_direccion)) = coalesce(:numero_direccion, '')
+              AND rtrim(concat(numero_alterno)) = coalesce(:numero_alterno, '')
+              AND rtrim(concat(numero_departamento)) = coalesce(:numero_departamento, '')
+              AND rtrim(concat(interior)) = coalesce(:interior, '') AND coalesce(km, 0) = :km
+            ORDER BY igual.predio_id = :preferido DESC, igual.predio_id
+            LIMIT 1)",
+        conTextosLimpios(lugar).with({{"km", lugar["km"].integer()}, {"preferido", preferido.integer()}}));
+    if (!fila)
+        return {};
+    return Identidad{(*fila)["predio_id"].integer(), (*fila)["cuadra_lado_id"].integer(),
+                     (*fila)["secuencia"].integer()};
+}
+
+Identidad registrar(db::Transaction& tx, const Record& lugar, Identidad propuesta)
+{
+    propuesta.secuencia = predios::reservarSecuencia(tx, lugar["sector_catastral"],
+                                                     lugar["manzana_catastral"], propuesta.secuencia);
+    // Only now that the block is locked is the answer final.
+    if (const auto actual = identificar(tx, lugar, {}); actual && actual->predio_id != 0)
+        return *actual;
+
+    propuesta.predio_id = tx.nextValue("predio_seq");
+    tx.execute(R"(WITH ubicacion AS (
+                      INSERT INTO predio_ubicacion (sec_ejec, predio_ubicacion_id, cuadra_lado_id, block, lote,
+                                                    numero_direccion, numero_alterno, km, manzana_catastral,
+                                                    sector_catastral, secuencia_catastral)
+                      VALUES (:sec_ejec, :id, :cuadra_lado_id, :block, :lote, :numero_direccion, :numero_alterno,
+                              :km, :manzana_catastral, :sector_catastral, :secuencia)
+                  )
+                  INSERT INTO predio (predio_id, sec_ejec, predio_ubicacion_id, numero_departamento, interior)
+                  VALUES (:id, :sec_ejec, :id, :numero_departamento, :interior))",
+               conTextosLimpios(lugar).with({{"id", propuesta.predio_id},
+                                             {"cuadra_lado_id", propuesta.cuadra_lado_id},
+                                             {"km", lugar["km"].orNull()},
+                                             {"secuencia", propuesta.secuencia}}));
+    return propuesta;
+}
+
+} // namespace vask::declaracion::ubicaciones

@@ -1,0 +1,106 @@
+#include "declaracion_test.h"
+
+namespace vask::test {
+namespace {
+
+const auto noRegistrado = Has("El Contribuyente y/o Razón Social NO se encuentra registrado.");
+
+class Personas : public Informativa {
+protected:
+    /// In the taxpayer master.
+    void registrar(const QString& tipo, const QString& numero)
+    {
+        ASSERT_EQ(front(), "wq_mantenimiento_contribuyente");
+        choose("cboTipoDocumento", tipo);
+        type("txtNumeroDocumento", numero);
+        type("txtApellidoPaterno", "rossi\nbianchi\nanna\n");
+        click("txtNombreHabilitacion");
+        press(Qt::Key_F1);
+        type("serena\n\n");
+        click("Aceptar");
+        type("txtNumeroDireccion", "101");
+        click("Grabar");
+    }
+
+    void transfiriente(const QString& teclas)
+    {
+        chooseFromMenu("grd_Transfirientes", "Crear");
+        type(teclas);
+    }
+};
+
+TEST_F(Personas, TheHeaderKeepsTheFocusUntilItHasATaxpayer)
+{
+    pulsar(Nuevo);
+    type("02");
+    EXPECT_EQ(focused() + text("txtTipo_Documento"), "txtTipo_Documento");
+    type("1\n9000001\n99999999");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(messages.take(true),
+                ElementsAre("El DNI debe tener 8 caracteres", noRegistrado, "Seleccione un contribuyente"));
+    EXPECT_EQ(focused(), "txtNumero_Documento");
+    EXPECT_FALSE(enabled("txtExpediente"));
+
+    type("\n");
+    registrar("CARN", "555");
+    EXPECT_EQ(textos({"txtTipo_Documento", "txtNumero_Documento", "txtApe_Pat_Tit"}), "04|555|ROSSI");
+    EXPECT_EQ(focused(), "txtExpediente");
+}
+
+TEST_F(Personas, OnlyIdentifiedTransferorsAreSaved)
+{
+    cargar("0190000010");
+    pulsar(Modificar);
+    transfiriente("\n90000035\n");
+    EXPECT_THAT(menuOf("grd_Transfirientes"), ElementsAre("(Crear)", "Eliminar"));
+    messages.answers = {Answer::No, Answer::Yes};
+    type("99999999\n99999999\n");
+    registrar("CARN", "555");
+    EXPECT_THAT(messages.take(true), ElementsAre("No se pueden tener dos Códigos iguales", noRegistrado,
+                                                 "Contribuyente NO se encuentra registrado", noRegistrado));
+
+    transfiriente("02\n12x34\n");
+    EXPECT_THAT(gridRows("grd_Transfirientes"),
+                ElementsAre(Has("PAREDES"), "04|555|ROSSI BIANCHI ANNA", "01|1234|"));
+    EXPECT_THAT(grabar(), ElementsAre("El DNI debe tener 8 caracteres", Has("1234 no está identificado")));
+    chooseFromMenu("grd_Transfirientes", "Eliminar");
+    transfiriente("06\n");
+    EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
+    EXPECT_THAT(guardado("predio_transferencia", "propietario_id", 59), ElementsAre("35", "41"));
+    EXPECT_EQ(gridRows("grd_Transfirientes").size(), 2);
+}
+
+TEST_F(Personas, ASpouseOrRepresentativeWhoIsNotIdentifiedIsNotStored)
+{
+    cargar("0190000019");
+    pulsar(Modificar);
+    click("cbConyuge");
+    EXPECT_EQ(text("txt_Conyuge_Nombre"), "URBINA VALDIVIA GONZALO");
+    type("\n123\n\n");
+    click("cbRepresentante_Legal");
+    answer(Answer::No);
+    type("0620999999999");
+    type("txtNum_Doc_Rep", "2099");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(said(),
+                ElementsAre("El DNI debe tener 8 caracteres", Has("Desea ingresar el Representante Legal")));
+    EXPECT_FALSE(ticked("chbConyuge") || ticked("chbRepresentanteLegal"));
+    EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
+    EXPECT_THAT(guardado("predio_expediente_propietario", "propietario_id", 32), ElementsAre("19"));
+    EXPECT_THAT(guardado("predio_expediente", "tipo_doc_representante, num_doc_representante", 32),
+                ElementsAre(" | "));
+
+    pulsar(Modificar);
+    click("cbConyuge");
+    type("04");
+    EXPECT_EQ(text("txtTipo_Doc_Con"), "");
+    answer(Answer::Yes);
+    type("txtTipo_Doc_Con", "0199999999");
+    registrar("DNI", "88888888");
+    type("\n");
+    EXPECT_THAT(grabar(), ElementsAre(Has("Desea ingresar el Cónyuge"), grabacionSatisfactoria));
+    EXPECT_THAT(guardado("predio_expediente_propietario", "propietario_id", 32), ElementsAre("19", "41"));
+}
+
+} // namespace
+} // namespace vask::test
