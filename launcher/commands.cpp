@@ -1,5 +1,6 @@
 #include "launcher/commands.h"
 
+#include "administracion/abrir.h"
 #include "catastro/abrir.h"
 #include "contribuyentes/abrir.h"
 #include "cuentas/abrir.h"
@@ -53,6 +54,13 @@ void addMenuCommands(CommandRegistry& commands)
     commands.add("wq_rep_dju_masivos_backup", abrir_wq_rep_dju_masivos_backup);
 
     // Administración
+    commands.add("f_perfil_menu_wq", abrir_f_perfil_menu_wq);
+    commands.add("f_perfil_usuario", abrir_f_perfil_usuario);
+    commands.add("f_usercla", abrir_f_usercla);
+    commands.add("f_userclasp", abrir_f_userclasp);
+    commands.add("wq_rentas_backup", abrir_wq_rentas_backup);
+    commands.add("cambia_ano", abrir_cambia_ano);
+    commands.add("f_acercade", abrir_f_acercade);
 }
 
 } // namespace vask

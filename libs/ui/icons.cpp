@@ -26,11 +26,13 @@ const Picture pictures[] = {
     {"detail datagrid", "view-list-details", QStyle::SP_FileDialogDetailedView},
     {"djusistema2", "x-office-document", QStyle::SP_FileIcon},
     {"edit modify", "document-edit", QStyle::SP_FileDialogContentsView},
+    {"export", "document-export", QStyle::SP_DriveFDIcon},
     {"first wztop", "go-first", QStyle::SP_MediaSkipBackward},
     {"folder", "document-open-folder", QStyle::SP_DirOpenIcon},
     {"hoja_resumen_p1", "x-office-spreadsheet", QStyle::SP_FileIcon},
     {"key", "dialog-password", QStyle::SP_MessageBoxQuestion},
     {"last bottom wzend", "go-last", QStyle::SP_MediaSkipForward},
+    {"menu", "application-menu", QStyle::SP_FileDialogListView},
     {"new", "document-new", QStyle::SP_FileIcon},
     {"next wznext", "go-next", QStyle::SP_ArrowForward},
     {"ok", "dialog-ok-apply", QStyle::SP_DialogApplyButton},
@@ -49,6 +51,18 @@ const Picture pictures[] = {
     {"zoom-out", "zoom-out", QStyle::SP_ArrowDown},
 };
 
+class Look final : public QProxyStyle {
+public:
+    Look() : QProxyStyle("Fusion") {}
+
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* answer) const override
+    {
+        return hint == SH_LineEdit_PasswordCharacter ? '*'
+                                                     : QProxyStyle::styleHint(hint, option, widget, answer);
+    }
+};
+
 } // namespace
 
 QIcon picture(const QString& name)
@@ -63,7 +77,7 @@ QIcon picture(const QString& name)
 
 void applyLook()
 {
-    QApplication::setStyle("Fusion");
+    QApplication::setStyle(new Look);
     // In pixels, so that the largest screen fits 1366 x 768 whatever the desktop's settings.
     QFont font("Liberation Sans");
     font.setPixelSize(13);

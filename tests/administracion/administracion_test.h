@@ -1,0 +1,95 @@
+#pragma once
+
+#include "administracion/abrir.h"
+#include "db/local_database.h"
+#include "prgs/password.h"
+#include "support/clerk.h"
+
+#include <QtWidgets>
+
+namespace vask::test {
+
+inline const QString guardado = "Cambios fueron guardados exitosamente......";
+inline const QString sinCambios = "No hay cambios a ser guardados";
+inline const QString pregunta = "¿Desea guardar los cambios?";
+
+/// "Title(Bar - Submenu(Bar))"
+inline QString outline(const QWidget& menu)
+{
+    QStringList entries;
+    for (const QAction* action : menu.actions())
+        entries << (action->isSeparator() ? "-"
+                    : action->menu()      ? action->text() + '(' + outline(*action->menu()) + ')'
+                                          : action->text());
+    return entries.join(' ').remove('&');
+}
+
+inline QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class AdministracionTest : public ScreenTest {
+protected:
+    explicit AdministracionTest(Data data = Data::NewUnit) : ScreenTest(data) { install(session.home); }
+
+    /// Makes the folder a workstation of the test's database.
+    void install(const QDir& folder, const QString& moreSettings = {})
+    {
+        folder.mkpath("sys");
+        QFile file(folder.filePath("sys/sys_cont.ovr"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QString("ano_ins=2026\nserv_db=%1\nnombre_db=%2\nsec_ejec=100001\nusuario_db=vask_app\n%3")
+                       .arg(database.settings().host, database.settings().database, moreSettings)
+                       .toUtf8());
+    }
+
+    /// With the password "secreta".
+    void addUser(const QString& id, const Record& differences = {})
+    {
+        static const QString hash = hashPassword("secreta");
+        admin->insert(
+            "users",
+            Record{{"cuser_id", id}, {"cpassword", hash}, {"cmenu_id", "00"}, {"sec_ejec", unit}}.with(
+                differences));
+    }
+
+    bool serverAccepts(const QString& id, const QString& password)
+    {
+        return passwordMatches(
+            password, scalar("SELECT cpassword FROM users WHERE cuser_id = :id", {{"id", id}}).text());
+    }
+};
+
+/// For the two profile editors, whose previews need the main window.
+class PerfilTest : public AdministracionTest {
+protected:
+    PerfilTest() { session.mainWindow = &window; }
+
+    /// In place of the shipped template: menu 00 with title 01, and a title 02 that has a submenu.
+    void smallTemplate()
+    {
+        given(R"(DELETE FROM users_menu; DELETE FROM users_opcion;
+            INSERT INTO users_menu (cuser_id, cmenu_id, titulo, titulo_sec, tipo, orden, nombre) VALUES
+                ('RUZADEVE', '00', '01', '00', 'Menu', '01', 'Sistema'),
+                ('RUZADEVE', '00', '02', '00', 'MENU', '02', 'Caja'),
+                ('RUZADEVE', '00', '02', '01', 'Submenu', NULL, NULL);
+            INSERT INTO users_opcion (cuser_id, cmenu_id, titulo, titulo_sec, opcion, tipo, orden, nombre, titulo1, titulo_sec1) VALUES
+                ('RUZADEVE', '00', '01', '00', '01', 'Barra', '01', 'Salir', NULL, NULL),
+                ('RUZADEVE', '00', '02', '00', '01', 'Barra', '01', 'Cobrar', NULL, NULL),
+                ('RUZADEVE', '00', '02', '00', '02', 'Separador', '02', '\-', NULL, NULL),
+                ('RUZADEVE', '00', '02', '00', '05', 'SUBMENU', '03', 'Saldos', '02', '01'),
+                ('RUZADEVE', '00', '02', '01', '01', 'Barra', '01', 'Aprobar', NULL, NULL))");
+    }
+
+    QString menuBar() const { return outline(*window.menuBar()); }
+    void chooseSalir()
+    {
+        act([this] { window.menuBar()->actions()[0]->menu()->actions().last()->trigger(); });
+    }
+
+    QMainWindow window;
+};
+
+} // namespace vask::test
