@@ -319,7 +319,7 @@ TEST_F(CajaSinRespuesta, ACommitThatNeverArrivedCanBeTriedAgain)
 {
     cable.breakAtCommit(Cable::Loses::TheCommit);
     pagar();
-    EXPECT_THAT(said(), ElementsAre(Has("Se perdió la conexión")));
+    EXPECT_THAT(said(), ElementsAre(Has("Se perdió la conexión"), Has("el recibo no quedó grabado")));
     EXPECT_THAT(recibos(), IsEmpty());
     pagar();
     pagadoUnaVez();

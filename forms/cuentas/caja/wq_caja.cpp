@@ -147,8 +147,11 @@ private:
         const auto fallo = [&](const db::Error& error) {
             // With everything written, what failed is the COMMIT, and perhaps only its answer was lost.
             m_enDuda = escrito;
-            if (sigueSinPagar())
-                say.error(error);
+            if (!sigueSinPagar())
+                return;
+            say.error(error);
+            if (escrito != 0)
+                say.warning("Verificado: el recibo no quedó grabado. Puede volver a pulsar Pago.");
         };
         if (transact([&](db::Transaction& tx) { escrito = pagar(tx, aPagar); }, fallo))
             entregar();
