@@ -143,6 +143,22 @@ TEST_F(Caja, TheReceiptShowsADiscountOnlyWhereThePaymentEarnedIt)
                              scalar("SELECT importe FROM recibo WHERE numero_recibo = '0000000001'").text()));
 }
 
+TEST_F(Caja, TheReceiptShowsTheDebtAsThePaymentFoundIt)
+{
+    type("90000018");
+    alt('D');
+    abrirPredial();
+    type("43.15\n20\n");
+    alt('A');
+
+    // Another cashier collects a part of the second instalment, and ten days of interest run on both.
+    given("SELECT pago.paga_cuota(18, 100001, ctacte.cuenta(100001, 18, 1, 2025), 2025, 4, 2, '0000002000')");
+    setToday(*connection, today.addDays(10));
+    pagar();
+    EXPECT_THAT(imprimir(), Has("2025 03 29/08/2025 39.34 0.39 3.54 0.00 0.00 43.15 0.12 "
+                                "2025 04 28/11/2025 39.36 0.43 2.47 0.00 2.00 20.00 20.26 Total"));
+}
+
 TEST_F(Caja, AChequeAndCashMustAddUpToTheCent)
 {
     prepararPagoParcial();

@@ -144,6 +144,13 @@ private:
             m_cabecera.datosImpresos().with({{"Total", total()}, {"Fecha", aPagar.fecha}}));
 
         qint64 escrito = 0;
+        const auto escribir = [&](db::Transaction& tx) {
+            const qint64 id = pagar(tx, aPagar);
+            m_deudaTrasElPago = aPagar.cuotas.empty()
+                                    ? db::Result()
+                                    : cuentas::deuda(tx, aPagar.propietario, cuentas::Cuotas::Todas);
+            escrito = id;
+        };
         const auto fallo = [&](const db::Error& error) {
             // With everything written, what failed is the COMMIT, and perhaps only its answer was lost.
             m_enDuda = escrito;
@@ -153,7 +160,7 @@ private:
             if (escrito != 0)
                 say.warning("Verificado: el recibo no quedó grabado. Puede volver a pulsar Pago.");
         };
-        if (transact([&](db::Transaction& tx) { escrito = pagar(tx, aPagar); }, fallo))
+        if (transact(escribir, fallo))
             entregar();
     }
 
@@ -190,7 +197,18 @@ private:
     {
         say.progress("Espere un momento por favor imprimiéndose Recibo .... ");
         CurPredioCtaCte.setFilter(sePaga);
+        actualizarCuotas();
         report::preview(*this, {reports::r_recibo_caja()});
+    }
+
+    /// The paper shows the instalments as the payment found them. Since they were listed, a discount may have
+    /// lapsed, interest may have run or another cashier may have collected a part.
+    void actualizarCuotas()
+    {
+        for (const Record& cuota : m_deudaTrasElPago)
+            if (const CursorRow fila = CurPredioCtaCte.find(cuota.only({"cta_cte_renta_id", "cuota"})))
+                fila.copyFrom(cuota.with(
+                    {{"pago_a_cuenta", cuota["pago_a_cuenta"].number() - fila["importe_a_pagar"].number()}}));
     }
 
     bccommandbutton& botonDeDetalle(const QString& name, const QString& caption, Action action)
@@ -203,6 +221,8 @@ private:
     Fase m_fase = Fase::Cabecera;
     /// The id of a receipt whose COMMIT was sent and never confirmed; 0 for none.
     qint64 m_enDuda = 0;
+    /// Read inside the payment's transaction, while its instalments were locked.
+    db::Result m_deudaTrasElPago;
 
     Cursor& Entidad_Estado = mcrearcursor("Entidad_Estado");
     Cursor& CTributo = mcrearcursor("CTributo");
