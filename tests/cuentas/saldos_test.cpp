@@ -192,6 +192,17 @@ TEST_F(Saldos, ABalanceApprovedMeanwhileIsNotChanged)
     EXPECT_THAT(gridRows(grdCuotas), SizeIs(8));
 }
 
+TEST_F(Saldos, AQuotaMendedMeanwhileIsNotOverwritten)
+{
+    registro(26);
+    cuota("Modificar", "2020");
+    given("UPDATE saldo_inicial_cuota SET importe_cuota = 5 WHERE ano_aplicacion = 2018 AND cuota = 1");
+    answer(Answer::Ignore);
+    click("Grabar");
+    EXPECT_THAT(said(), ElementsAre(Has("Conflicto de actualización")));
+    EXPECT_EQ(guardadas(26).value(0), "2018|1|5.00");
+}
+
 TEST_F(Saldos, ARejectedBalanceIsDeletedWithItsQuotasAndAStrangerHasNoMenus)
 {
     registro(16);

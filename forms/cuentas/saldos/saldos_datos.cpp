@@ -9,8 +9,7 @@ namespace {
 
 db::Error conflicto()
 {
-    return {db::Error::UpdateConflict,
-            "Conflicto de actualización: otro usuario cambió el estado del saldo o lo eliminó"};
+    return {db::Error::UpdateConflict, "Conflicto de actualización: otro usuario cambió o eliminó el saldo"};
 }
 
 /// The stored balances that are deleted, that are modified by a new one, or whose quotas change.
@@ -41,6 +40,20 @@ void bloquearSinCambios(db::Transaction& tx, const CursorRow& saldo)
                                        FOR UPDATE)",
                                  {{"id", saldo["saldo_inicial_id"]}});
     if (!guardado || !saldo.holds(*guardado))
+        throw conflicto();
+}
+
+/// The write-back compares only the columns that change, and none of a deleted row: a quota moved to another
+/// year would bring back the amounts that somebody else has just mended.
+void exigirSinCambios(db::Transaction& tx, const CursorRow& cuota)
+{
+    const auto guardada = tx.one(R"(SELECT * FROM saldo_inicial_cuota
+                                     WHERE sec_ejec = :sec_ejec AND saldo_inicial_id = :saldo_inicial_id
+                                       AND tributo = :tributo AND ano_aplicacion = :ano_aplicacion
+                                       AND cuota = :cuota)",
+                                 cuota.record());
+    const auto comoSeLeyo = [&](const Record::Entry& dato) { return cuota.asRead(dato.name) == dato.value; };
+    if (!guardada || !std::ranges::all_of(*guardada, comoSeLeyo))
         throw conflicto();
 }
 
@@ -114,6 +127,9 @@ void grabar(db::Transaction& tx, Cursor& saldos, Cursor& cuotas)
 {
     for (const CursorRow& saldo : saldosTocados(saldos, cuotas))
         bloquearSinCambios(tx, saldo);
+    for (const CursorRow& cuota : cuotas.pending())
+        if (!cuota.isAdded())
+            exigirSinCambios(tx, cuota);
     // A deleted quota goes before its balance, and before a quota entered again with its key.
     for (const CursorRow& cuota : cuotas.pending())
         if (cuota.isDeleted())
