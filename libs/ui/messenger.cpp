@@ -48,8 +48,8 @@ void Messenger::error(const std::exception& failure)
         return;
     }
     const db::Error error = asDatabaseError(failure);
-    stop(QString("Número de Error: %1\nDescripción Error: %2\nOrigen del Error: %3")
-             .arg(QString::number(error.number()), error.message(), error.source()));
+    warning(QString("Número de Error: %1\nDescripción Error: %2\nOrigen del Error: %3")
+                .arg(QString::number(error.number()), error.message(), error.source()));
 }
 
 void Messenger::fillFailed(const QString& adapter, const std::exception& failure)
