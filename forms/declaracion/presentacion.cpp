@@ -36,10 +36,12 @@ void presentarComoFormulario(QWidget& pagina)
     for (QWidget* caja : tabStops(pagina))
         if (QLabel* rotulo = dynamic_cast<Control&>(*caja).caption())
             rotulo->setText(numerado(++numero, rotulo->text()));
-    for (QGridLayout* formulario : pagina.findChildren<QGridLayout*>())
-        for (const auto& [columna, ancho] : {std::pair{0, anchoDeRotulos}, {1, 126}, {3, 143}})
+    for (QGridLayout* formulario : pagina.findChildren<QGridLayout*>()) {
+        for (const auto& [columna, ancho] : {std::pair{0, anchoDeRotulos}, {1, 128}, {3, 143}})
             if (columna < formulario->columnCount())
                 formulario->setColumnMinimumWidth(columna, ancho);
+        formulario->setColumnStretch(formulario->columnCount() - 1, 1);
+    }
 }
 
 QString numerado(int numero, const QString& rotulo)

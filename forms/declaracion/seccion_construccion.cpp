@@ -12,6 +12,7 @@ public:
     Construccion(Screen& pantalla, Declaracion& declaracion, Action eliminarLinea, const Item& botones)
         : Seccion(pantalla, "cntConstruccion", declaracion), m_eliminarLinea(std::move(eliminarLinea))
     {
+        GrdConstruccion.setMinimumHeight(132);
         txtMes.caja.onLeave([this] { depurarMes(); });
         for (bctextbox* caja : {&txtArea_terreno, &txtOtras, &txtComunes})
             caja->enabledWhen([this] { return dj.editable(Pagina::Construccion); });

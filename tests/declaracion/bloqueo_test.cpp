@@ -1,3 +1,4 @@
+#include "declaracion/declaracion.h"
 #include "declaracion_test.h"
 
 namespace vask::test {
@@ -48,6 +49,17 @@ TEST_F(Bloqueo, TheListRefusesADeclarationInUseAndStaysOpen)
     press(Qt::Key_Down);
     alt('A');
     EXPECT_EQ(textos({"txtExpedienteID", "lbEstado"}), "0000000018|Contribuyente Exonerado");
+}
+
+TEST_F(Bloqueo, OneTakenAfterTheListsTestIsNotLoaded)
+{
+    DataSession cursores;
+    declaracion::Declaracion dj(cursores, *connection, unit, workingYear, declaracion::Clase::Declarativa);
+    dj.buscarexpediente(15);
+    ASSERT_TRUE(otroToma(14));
+    EXPECT_THROW(dj.buscarexpediente(14), Refusal);
+    EXPECT_EQ(dj.id(), 0);
+    EXPECT_TRUE(otroToma(15));
 }
 
 TEST_F(Bloqueo, AfterALostConnectionNoWriteOverridesAnotherWorkstation)
