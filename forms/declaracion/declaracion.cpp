@@ -225,6 +225,11 @@ Record Declaracion::lugar() const
 
 void Declaracion::predio_maximo()
 {
+    // An untouched address keeps its property, even if the register has corrected that since the load.
+    if (std::ranges::none_of(
+            std::array{&SQLCuadra_Lado, &SQLCuadra_Lado_Catastro, &SQLPredio_Ubicacion, &SQLPredio},
+            &Cursor::hasPending))
+        return leerArancel();
     const auto predio = ubicaciones::identificar(m_conexion, lugar(), SQLPredio["predio_id"]);
     if (!predio)
         return olvidarCodigo();

@@ -75,6 +75,9 @@ private:
             lista.go(fila);
         else if (refuse(Message::Information, {{!txtExpediente.isEmpty(), "Expediente no existe"}}))
             txtExpediente.setValue(0);
+        // Moving on would pass through the document again, which puts the list back on its first row.
+        if (lnlastkey != 0)
+            grdExpedientes.focus();
     }
 
     void aceptar()

@@ -44,8 +44,10 @@ public:
         // Both buttons have the access key G; the assessment comes first.
         cbAutovaluo.setShortcut({});
         cbGenera_ctaCte.setShortcut({});
-        new QShortcut(QKeySequence("Alt+G"), &construccion,
-                      [this] { (cbAutovaluo.isEnabled() ? cbAutovaluo : cbGenera_ctaCte).click(); });
+        auto* generar = new QShortcut(QKeySequence("Alt+G"), &construccion, [this] {
+            (cbAutovaluo.isEnabled() ? cbAutovaluo : cbGenera_ctaCte).click();
+        });
+        generar->setAutoRepeat(false);
     }
 
     Clase clase() const { return dj.clase; }

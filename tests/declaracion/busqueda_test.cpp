@@ -21,6 +21,14 @@ TEST_F(Informativa, TheListHasTheTaxpayersDeclarationsOfThisKind)
     EXPECT_THAT(said(), ElementsAre("Expediente no existe"));
 }
 
+TEST_F(Declarativa, TheGoToBoxLeadsToItsDeclaration)
+{
+    pulsar(Buscar);
+    type("0190000006");
+    type("txtExpediente", "18\n\n");
+    EXPECT_THAT(said(), ElementsAre(Has("Recuperación del Expediente 0000000018")));
+}
+
 TEST_F(Declarativa, ALoadTakesTheYearChosenInTheList)
 {
     given("UPDATE par_ope_rentas SET ano_inicio_operacion = 2025");

@@ -171,6 +171,20 @@ TEST_F(Declarativa, TheSaveSettlesThePropertyAgain)
     EXPECT_THAT(guardado("predio_expediente", "predio_id"), ElementsAre("500"));
 }
 
+TEST_F(Declarativa, AnUntouchedAddressKeepsItsPropertyThoughTheRegisterChanges)
+{
+    cargar("0190000001");
+    given("UPDATE predio_ubicacion SET numero_direccion = '149' WHERE predio_ubicacion_id = 1;"
+          "UPDATE arancel_cuadra_lado SET arancel = 300");
+    pulsar(Modificar);
+    type("txtNroRecepcion", "5");
+    EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
+    EXPECT_THAT(guardado("predio_expediente JOIN predio_resumen USING (predio_expediente_id)",
+                         "predio_id, arancel", 14),
+                ElementsAre("1|300.00"));
+    EXPECT_EQ(scalar("SELECT count(*) FROM predio"), 43);
+}
+
 TEST_F(Declarativa, TheSaveAsksForWhatIsMissingInOrder)
 {
     pulsar(Nuevo);
@@ -238,6 +252,37 @@ TEST_F(Declarativa, AnEliminatedDeclarationTakesNoChange)
     EXPECT_THAT(grabar(), ElementsAre(Has("No se puede Modificar"), Has("No se puede Modificar"),
                                       "Registro se encuentra Eliminado. No se puede Actualizar"));
     EXPECT_THAT(guardado("predio_caracteristica", "secuencia", 14), ElementsAre("1", "2"));
+}
+
+TEST_F(Declarativa, ADeclarationWithoutSummaryOrLinesLeavesOnlyNew)
+{
+    given("DELETE FROM predio_caracteristica WHERE predio_expediente_id = 14;"
+          "DELETE FROM predio_resumen WHERE predio_expediente_id = 14");
+    cargar("0190000001");
+    pulsar(Eliminar);
+    alt('C');
+    pulsar(Eliminar);
+    pulsar(Modificar);
+    EXPECT_THAT(said(), ElementsAre("No se pueden eliminar datos en esta página",
+                                    "No se tiene nada por eliminar", "No se tiene nada por modificar"));
+    EXPECT_EQ(barra(), "Nuevo");
+    pulsar(Nuevo);
+    pulsar(Restaurar);
+    EXPECT_EQ(barra(), "Nuevo Expedientes");
+}
+
+TEST_F(Declarativa, AnAssessmentThatTheServerRefusesStaysInProcessAndOnOffer)
+{
+    given("CREATE OR REPLACE FUNCTION ddjj.generarAutoavaluo(OUT vRespuesta1 smallint, pSecEjec numeric, "
+          "pPredioExpedienteId numeric, pAnoAplicacion numeric, INOUT pMensaje text DEFAULT NULL) "
+          "LANGUAGE sql AS $$ SELECT 1::smallint, 'Hoy no' $$");
+    cargar("0190000026");
+    alt('C');
+    for (int vez = 0; vez < 2; ++vez) {
+        alt('G');
+        EXPECT_THAT(said(), ElementsAre("Problemas al Generar el AutoAvaluo \nMensaje de Error : Hoy no"));
+    }
+    EXPECT_THAT(guardado("predio_resumen", "estado_proceso", 38), ElementsAre("P"));
 }
 
 } // namespace
