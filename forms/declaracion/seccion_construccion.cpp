@@ -5,6 +5,7 @@ namespace vask::declaracion {
 namespace {
 
 const QString terrenoSinArea = "El  Area de Terreno no Puede ser 0 M2";
+constexpr int anchoIzquierdo = 532;
 
 /// Page 2: the construction lines, the one in hand, and the values that the assessment gave them.
 class Construccion final : public Seccion {
@@ -40,7 +41,7 @@ private:
     Item datosDeLaLinea()
     {
         Area& marco = deLaLinea("grpLinea", "Construcción");
-        marco.setFixedWidth(480);
+        marco.setFixedWidth(anchoIzquierdo);
         return marco.holding(Form{{txtDescripcion},
                                   {txtMaterial.fila()},
                                   {txtConservacion.fila()},
@@ -68,20 +69,19 @@ private:
 
     Item valorizacion()
     {
-        return Group(
-            "Valorización",
-            Form{
-                {importe("txtvalor_unitario", "Valor Unitario (m2) ", {valores, "valor_unitario"}),
-                 importe("txtvalor_unitario_depreciado", "Valor Unitario Depreciado ",
-                         {valores, "valor_unitario_depreciado"})},
-                {importe("txtincremento", "Incremento  5 % ", {valores, "valor_unitario_sobretasa"}),
-                 importe("txtvalor_area_construida", "Valor Areas Construída ",
-                         {valores, "valor_area_construida"})},
-                {Row{importe("txtPorcentaje_depreciacion", "Depreciación ",
-                             {valores, "porcentaje_depreciacion"}),
-                     "%"},
-                 importe("txtvalor_construccion", "Valor Construcción ", {valores, "valor_area_construida"})},
-                {importe("txtmonto_depreciado", "Monto Depreciado ", {valores, "monto_depreciado"})}});
+        Area& marco = area("grpValorizacion", "Valorización");
+        marco.setFixedWidth(anchoIzquierdo);
+        return marco.holding(Form{
+            {importe("txtvalor_unitario", "Valor Unitario (m2) ", {valores, "valor_unitario"}),
+             importe("txtvalor_unitario_depreciado", "Valor Unitario Depreciado ",
+                     {valores, "valor_unitario_depreciado"})},
+            {importe("txtincremento", "Incremento  5 % ", {valores, "valor_unitario_sobretasa"}),
+             importe("txtvalor_area_construida", "Valor Areas Construída ",
+                     {valores, "valor_area_construida"})},
+            {Row{importe("txtPorcentaje_depreciacion", "Depreciación ", {valores, "porcentaje_depreciacion"}),
+                 "%"},
+             importe("txtvalor_construccion", "Valor Construcción ", {valores, "valor_area_construida"})},
+            {importe("txtmonto_depreciado", "Monto Depreciado ", {valores, "monto_depreciado"})}});
     }
 
     Item resumenDelPredio()
@@ -107,7 +107,7 @@ private:
 
     bctextbox& importe(const QString& nombre, const QString& rotulo, const Binding& columna)
     {
-        return field(nombre, rotulo, columna).amount(12, 2).displayOnly();
+        return field(nombre, rotulo, columna).amount(12, 2).wide(12).displayOnly();
     }
 
     /// A component's letter, with its description and its unit value.
