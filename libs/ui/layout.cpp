@@ -36,6 +36,13 @@ QWidget* snug(QWidget* widget)
     return widget;
 }
 
+/// A grid outside the tab order has its place in it while the clerk is there, so that Tab goes on from it.
+bool isStop(const QWidget& widget)
+{
+    return widget.focusPolicy() & Qt::TabFocus ||
+           (qobject_cast<const QTableView*>(&widget) && widget.window()->focusWidget() == &widget);
+}
+
 void collectStops(QWidget& widget, QWidgetList& stops);
 
 void collectStops(QLayout& layout, QWidgetList& stops)
@@ -53,7 +60,7 @@ void collectStops(QWidget& widget, QWidgetList& stops)
     if (const auto* pages = qobject_cast<QTabWidget*>(&widget)) {
         for (int page = 0; page < pages->count(); ++page)
             collectStops(*pages->widget(page), stops);
-    } else if (widget.focusPolicy() & Qt::TabFocus) {
+    } else if (isStop(widget)) {
         stops << &widget;
     } else if (widget.layout()) {
         collectStops(*widget.layout(), stops);
