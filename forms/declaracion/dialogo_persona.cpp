@@ -19,7 +19,7 @@ struct Papel {
     QString nota;
     Binding tipo;
     Binding numero;
-    /// The spouse is kept by id, and always has a DNI.
+    /// The spouse is kept by id, and only a DNI can be typed for one.
     Cursor* conyuge = nullptr;
 };
 
@@ -30,7 +30,7 @@ public:
         : sform(opener, papel.pantalla, papel.titulo), m_papel(papel)
     {
         txtNumero.onChange([this] {
-            anotar({});
+            olvidar();
             if (m_papel.conyuge)
                 personas::exigirTipo(*this, txtTipo, txtNumero);
         });
@@ -51,11 +51,17 @@ private:
     /// The exit buttons skip the checks, so the boxes may hold a number that was never looked up.
     void closing() override
     {
-        if (!txtNombre.isEmpty())
+        if (!m_tecleado || !txtNombre.isEmpty())
             return;
         const Documento tecleado = documento();
         vaciar();
         anotar(padron::porDocumento(connection, tecleado));
+    }
+
+    void olvidar()
+    {
+        m_tecleado = true;
+        anotar({});
     }
 
     void vaciar()
@@ -65,10 +71,8 @@ private:
         anotar({});
     }
 
-    void anotar(std::optional<padron::Contribuyente> persona)
+    void anotar(const std::optional<padron::Contribuyente>& persona)
     {
-        if (persona && !admite(persona->documento.tipo))
-            persona.reset();
         if (persona) {
             txtTipo.setValue(persona->documento.tipo);
             txtNumero.setValue(persona->documento.numero);
@@ -78,11 +82,10 @@ private:
             m_papel.conyuge->set("propietario_id", persona ? persona->id : 0);
     }
 
-    bool admite(const Value& tipo) const { return !m_papel.conyuge || tipo == Documento::dni; }
-
     void validarTipo()
     {
-        if (!admite(txtTipo.value()) || personas::nombreDelTipo(*this, txtTipo.value()).isEmpty())
+        const bool admitido = !m_papel.conyuge || txtTipo.value() == Documento::dni;
+        if (!admitido || personas::nombreDelTipo(*this, txtTipo.value()).isEmpty())
             vaciar();
     }
 
@@ -94,16 +97,18 @@ private:
         if (!persona && say.confirm(personas::noRegistrado + '\n' + m_papel.pregunta))
             persona = personas::registrar(*this);
         anotar(persona);
-        if (txtNombre.isEmpty()) {
+        if (!persona) {
             say.progress(personas::seleccioneUno);
             txtNumero.clear();
         }
     }
 
     const Papel m_papel;
+    /// Just looking at the person never removes them, even if the name could not be read.
+    bool m_tecleado = false;
 
     bctextbox& txtTipo = personas::cajaTipo(*this, "txtTipo_Doc_" + m_papel.sufijo, "TD", m_papel.tipo)
-                             .onChange([this] { anotar({}); })
+                             .onChange([this] { olvidar(); })
                              .onLeave([this] { validarTipo(); });
     bctextbox& txtNumero = personas::cajaNumero(*this, "txtNum_Doc_" + m_papel.sufijo, "Número de Documento",
                                                 txtTipo, m_papel.numero)

@@ -69,6 +69,12 @@ TEST_F(Informativa, TheMotiveDecidesTheSpecificationAndTheTransfer)
     type("txtMotivo_Declaracion_1", "12");
     EXPECT_EQ(text("txtMotivo_Declaracion_1"), "");
 
+    click("txtDocumento_Presentado");
+    press(Qt::Key_F1);
+    press(Qt::Key_Down);
+    type("\n");
+    EXPECT_EQ(text("txtDocumento_Presentado") + focused(), "02txtDocPresenTransf");
+
     type("txtMotivo_Declaracion", "03");
     EXPECT_EQ(textos({"txtFecha_Transferencia", "txtNombre_Notaria"}), "|");
     EXPECT_THAT(gridRows("grd_Transfirientes"), IsEmpty());

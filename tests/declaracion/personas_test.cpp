@@ -65,6 +65,8 @@ TEST_F(Personas, OnlyIdentifiedTransferorsAreSaved)
     EXPECT_THAT(grabar(), ElementsAre("El DNI debe tener 8 caracteres", Has("1234 no está identificado")));
     chooseFromMenu("grd_Transfirientes", "Eliminar");
     transfiriente("06\n");
+    type("\t\t");
+    EXPECT_EQ(focused(), "txtCodigo_zona");
     EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
     EXPECT_THAT(guardado("predio_transferencia", "propietario_id", 59), ElementsAre("35", "41"));
     EXPECT_EQ(gridRows("grd_Transfirientes").size(), 2);
@@ -96,10 +98,23 @@ TEST_F(Personas, ASpouseOrRepresentativeWhoIsNotIdentifiedIsNotStored)
     EXPECT_EQ(text("txtTipo_Doc_Con"), "");
     answer(Answer::Yes);
     type("txtTipo_Doc_Con", "0199999999");
-    registrar("DNI", "88888888");
+    registrar("CARN", "555");
     type("\n");
     EXPECT_THAT(grabar(), ElementsAre(Has("Desea ingresar el Cónyuge"), grabacionSatisfactoria));
     EXPECT_THAT(guardado("predio_expediente_propietario", "propietario_id", 32), ElementsAre("19", "41"));
+}
+
+TEST_F(Personas, LookingAtTheSpouseWhileTheRegistryCannotBeReadRemovesNobody)
+{
+    cargar("0190000019");
+    pulsar(Modificar);
+    given("ALTER VIEW persona_municipio_vw RENAME TO inaccesible");
+    click("cbConyuge");
+    press(Qt::Key_Escape);
+    EXPECT_THAT(said(), ElementsAre(errorBox));
+    given("ALTER VIEW inaccesible RENAME TO persona_municipio_vw");
+    EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
+    EXPECT_EQ(guardado("predio_expediente_propietario", "propietario_id", 32).size(), 2);
 }
 
 } // namespace
