@@ -101,10 +101,11 @@ Outcome recuperar(const db::ConnectionSettings& acceso, const QString& ruta, con
     db::Connection servidor(acceso);
     if (!resulta([&] { servidor.open(); }))
         return Outcome::NotConnected;
-    // As scripts/db creates one: the application relies on texts sorting by code point.
+    // As scripts/db creates one: the owner's, whoever restores it, and with texts sorting by code point.
     if (!resulta([&] {
-            servidor.query("CREATE DATABASE " + nueva +
-                           " TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'");
+            servidor.query(
+                "CREATE DATABASE " + nueva +
+                " OWNER vask_owner TEMPLATE template0 ENCODING 'UTF8' LC_COLLATE 'C' LC_CTYPE 'C.UTF-8'");
         }))
         return Outcome::Failed;
     if (ejecutar(acceso, "pg_restore", {"--single-transaction", "--dbname=" + nueva, ruta}))

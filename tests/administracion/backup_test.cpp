@@ -74,6 +74,8 @@ TEST_F(Backup, ABackupRestoresIntoANewDatabaseWithTheSameRows)
     EXPECT_EQ(text("txtArchivoElegido"), nombre);
     EXPECT_THAT(realizar("Recuperar Backup"), Has("Solo un supervisor"));
     session.glsupervisor = true;
+    given("CREATE ROLE vask_copia LOGIN CREATEDB IN ROLE vask_owner");
+    install(session.home, "usuario_backup=vask_copia");
     messages.answers = {Answer::No, Answer::Yes};
     click("Recuperar Backup");
     const QString aviso = realizar("Recuperar Backup");
@@ -85,6 +87,7 @@ TEST_F(Backup, ABackupRestoresIntoANewDatabaseWithTheSameRows)
     EXPECT_EQ(contenido(base), original);
     EXPECT_THAT(rows("SELECT cuser_id FROM users"), Contains("DESPUES"));
     admin->query("DROP DATABASE " + recuperada.database + " WITH (FORCE)");
+    given("DROP ROLE vask_copia");
 }
 
 TEST_F(Backup, AFailedBackupLeavesNeitherFileNorLog)
