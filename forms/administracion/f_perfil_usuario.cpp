@@ -89,7 +89,15 @@ private:
                                {"estado", fija || propia["estado"] == 1}});
     }
 
-    void escribir(db::Transaction& tx) override { grabarUsuarios(tx, listas, session.gcsec_ejec); }
+    void escribir(db::Transaction& tx) override
+    {
+        grabarUsuarios(tx, listas, session.gcsec_ejec);
+        // Again, now that the rows are locked: a user may have been promoted since the password was typed.
+        for (const CursorRow& usuario : cur_users.pending())
+            if (!usuario.isAdded() && !usuario["cpassword"].isIdentical(usuario.asRead("cpassword")))
+                exigirDerechoALaClave(tx, usuario["cuser_id"].trimmed());
+    }
+
     bcgrid& grillaDeTitulos() override { return grdTitulos; }
 
     void verMenu() override
@@ -127,11 +135,16 @@ private:
                 fila.set("estado", 1);
     }
 
+    void exigirDerechoALaClave(db::Executor& db, const QString& id) const
+    {
+        if (!session.glsupervisor && claves::esSupervisor(db, id))
+            throw Refusal("Solo un supervisor puede cambiar la clave del supervisor " + id);
+    }
+
     void cambiarClave()
     {
         const QString id = cur_users["cuser_id"].trimmed();
-        if (!session.glsupervisor && claves::esSupervisor(connection, id))
-            throw Refusal("Solo un supervisor puede cambiar la clave de un supervisor");
+        exigirDerechoALaClave(connection, id);
         if (const QString resultado = abrir_f_perfil_clave(*this, id); resultado != claveCancelada)
             cur_users.set("cpassword", resultado.mid(anchoDeUsuario));
     }

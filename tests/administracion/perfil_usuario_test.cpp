@@ -153,5 +153,20 @@ TEST_F(PerfilUsuario, OnlyASupervisorChangesASupervisorsPassword)
     EXPECT_THAT(said(), ElementsAre(sinCambios));
 }
 
+TEST_F(PerfilUsuario, APendingPasswordIsRefusedOnceItsUserHasBecomeASupervisor)
+{
+    abrir();
+    chooseFromMenu("grdUsuarios", "Cambiar Clave de Acceso");
+    type("otra\totra\n");
+    given("UPDATE users SET lsupervisor = 'S' WHERE cuser_id = 'ANA'");
+    click("ComGrabar");
+    EXPECT_THAT(said(), ElementsAre("Clave fue actualizada.....", Has("Solo un supervisor")));
+    EXPECT_TRUE(serverAccepts("ANA", "secreta"));
+
+    session.glsupervisor = true;
+    click("ComGrabar");
+    EXPECT_TRUE(serverAccepts("ANA", "otra"));
+}
+
 } // namespace
 } // namespace vask::test
