@@ -202,10 +202,9 @@ private:
                         .rows(9)
                         .textColour(tintaDe)
                         .menu([this](Menu& menu) { PopupOpcion(menu); });
-    bcgrid& Grid4 =
-        grid("Grid4", cur_opcio1, columnas("opcion1", cur_opcion, [] {})).menu([this](Menu& menu) {
-            PopupOpcion1(menu);
-        });
+    bcgrid& Grid4 = grid("Grid4", cur_opcio1, columnas("opcion1", cur_opcion, [] {}))
+                        .textColour(tintaDe)
+                        .menu([this](Menu& menu) { PopupOpcion1(menu); });
 };
 
 } // namespace
