@@ -1,0 +1,35 @@
+#pragma once
+
+#include "support/database.h"
+
+#include <QDir>
+#include <QProcess>
+
+namespace vask::test {
+
+/// A file of the source tree.
+QString sourcePath(const QString& relative);
+
+/// Makes the folder a workstation of that database, which prints into its own subfolder "impresos".
+void install(const QDir& home, const TestDatabase& database);
+
+/// A database server with durable commits that no other test shares. While it lasts, every TestDatabase is
+/// made on it, so it must be the first base of a fixture.
+class OwnServer {
+public:
+    OwnServer();
+    ~OwnServer();
+
+    /// Stops it at once, as a power cut would: the next start has to recover.
+    void crashServer() { tell("crash"); }
+    void startServer() { tell("start"); }
+
+private:
+    void tell(const QByteArray& order);
+    QByteArray answer();
+
+    const QByteArray m_sharedHost = qgetenv("VASK_TEST_HOST");
+    QProcess m_keeper;
+};
+
+} // namespace vask::test
