@@ -8,7 +8,15 @@ namespace {
 
 class WholeMenu : public OfficeTest {
 protected:
-    WholeMenu() : OfficeTest(Data::Demo, unit) {}
+    explicit WholeMenu(Data data = Data::Demo) : OfficeTest(data, unit) {}
+
+    void enter()
+    {
+        start(session.now());
+        createSupervisor();
+        logIn();
+        mainWindowTitle = title();
+    }
 
     /// Opens every bar but the exit. A modal screen is closed at once; answers the others, which stay open.
     QStringList openEveryBar()
@@ -47,11 +55,7 @@ TEST_F(WholeMenu, EveryStoredBarNamesACommand)
 
 TEST_F(WholeMenu, EveryScreenOpensBesideTheOthersAndCloses)
 {
-    start(session.now());
-    createSupervisor();
-    logIn();
-    mainWindowTitle = title();
-
+    enter();
     QStringList open = openEveryBar();
     EXPECT_GT(open.size(), 10);
     while (!open.isEmpty()) {
@@ -64,6 +68,18 @@ TEST_F(WholeMenu, EveryScreenOpensBesideTheOthersAndCloses)
     EXPECT_EQ(front(), "mainWindow");
 
     // Each can be opened again, and leaving the application closes them all.
+    openEveryBar();
+    quit();
+}
+
+class EmptyOffice : public WholeMenu {
+protected:
+    EmptyOffice() : WholeMenu(Data::NewUnit) {}
+};
+
+TEST_F(EmptyOffice, EveryScreenOpensWithNothingToShow)
+{
+    enter();
     openEveryBar();
     quit();
 }
