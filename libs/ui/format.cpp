@@ -12,6 +12,14 @@ bool allDigits(QStringView text)
     return std::ranges::all_of(text, [](QChar c) { return c >= '0' && c <= '9'; });
 }
 
+/// Letter by letter: "ß" would become "SS", and a text that filled its column would no longer fit.
+QString inCapitals(QString text)
+{
+    for (QChar& c : text)
+        c = c.toUpper();
+    return text;
+}
+
 QString inPattern(const QString& text, QString pattern)
 {
     if (text.size() != pattern.count('9'))
@@ -72,7 +80,7 @@ QString Format::shown(const Value& value) const
     QString text = trimmedRight(value.text());
     if (zeroPadded && !text.isEmpty())
         text = zeroPad(text, length);
-    return inPattern(upper ? text.toUpper() : text, pattern);
+    return inPattern(upper ? inCapitals(text) : text, pattern);
 }
 
 QString Format::editable(const Value& value) const
@@ -106,8 +114,8 @@ bool Format::isFull(const QString& typed) const
 
 bool Format::admits(QString& typed, int& position) const
 {
-    if (upper && typed.toUpper().size() == typed.size())
-        typed = typed.toUpper();
+    if (upper)
+        typed = inCapitals(typed);
     const QStringView number = QStringView(typed).mid(negative && typed.startsWith('-') ? 1 : 0);
     switch (kind) {
     case Digits:
