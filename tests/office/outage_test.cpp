@@ -1,0 +1,254 @@
+#include "cuentas/caja/caja_datos.h"
+#include "cuentas/cuentas_datos.h"
+#include "dice.h"
+#include "installation.h"
+#include "office.h"
+
+#include <atomic>
+#include <thread>
+
+namespace vask::test {
+namespace {
+
+/// What the workstations of the race share.
+struct Office {
+    /// All work on the same taxpayer for some turns: after a payment, no account of theirs can be cancelled.
+    static constexpr int turnsForEach = 48;
+
+    std::vector<qint64> taxpayers;
+    std::atomic<int> turn = 0;
+    std::atomic<qint64> lastReceipt = 0;
+    /// Whoever loses the connection now waits for the server.
+    std::atomic<bool> restarting = false;
+    std::atomic<bool> closed = false;
+
+    void reopen()
+    {
+        restarting = false;
+        restarting.notify_all();
+    }
+};
+
+/// Generates, cancels and pays as the screens do, and keeps what it would have told its clerk.
+class Workstation {
+public:
+    Workstation(Office& office, const TestDatabase& database, unsigned seed)
+        : m_office(office), m_connection(database.connect()), m_dice(seed)
+    {
+    }
+
+    void work()
+    {
+        while (!m_office.closed) {
+            const int turn = m_office.turn++;
+            m_office.turn.notify_all();
+            const qint64 taxpayer =
+                m_office.taxpayers[turn / Office::turnsForEach % m_office.taxpayers.size()];
+            const int task = m_dice.below(10);
+            // Payments join late, so that they meet an account that is coming and going.
+            if (task < 5 && turn % Office::turnsForEach >= Office::turnsForEach / 3)
+                pay(taxpayer);
+            else if (task % 2 == 0)
+                generate(taxpayer);
+            else
+                cancel(taxpayer);
+        }
+    }
+
+    QStringList paid;
+    int generated = 0;
+    int cancelled = 0;
+    int cutOff = 0;
+
+private:
+    /// False when it was refused or the connection was lost. Any other failure, a deadlock too, is a fault.
+    bool transact(const std::function<void(db::Transaction&)>& job)
+    {
+        try {
+            db::Transaction tx(*m_connection);
+            job(tx);
+            tx.commit();
+            return true;
+        } catch (const Refusal&) {
+        } catch (const db::Error& error) {
+            EXPECT_EQ(error.number(), db::Error::ConnectionLost) << error.what();
+            ++cutOff;
+            m_office.restarting.wait(true);
+        }
+        return false;
+    }
+
+    void generate(qint64 taxpayer)
+    {
+        cuentas::Generacion result{};
+        if (transact([&](db::Transaction& tx) { result = cuentas::generar(tx, taxpayer, workingYear); }) &&
+            result.generada)
+            ++generated;
+    }
+
+    void cancel(qint64 taxpayer)
+    {
+        cuentas::Cancelacion result{};
+        if (transact([&](db::Transaction& tx) { result = cuentas::cancelar(tx, taxpayer, workingYear); }))
+            cancelled += result == cuentas::Cancelacion::Cancelada;
+    }
+
+    void pay(qint64 taxpayer)
+    {
+        db::Result debt;
+        if (!transact([&](db::Transaction& tx) {
+                debt = cuentas::deuda(tx, taxpayer, cuentas::Cuotas::Pendientes);
+            }))
+            return;
+        const caja::Recibo receipt = receiptFor(taxpayer, debt);
+        if (receipt.cuotas.empty())
+            return;
+
+        qint64 id = 0;
+        bool stored = transact([&](db::Transaction& tx) { id = caja::pagar(tx, receipt); });
+        // Everything was written, so only the server knows what became of the COMMIT.
+        for (bool known = stored || id == 0; !known && !testing::Test::HasFailure();)
+            known =
+                transact([&](db::Transaction& tx) { stored = caja::quedoGrabado(tx, id, receipt.numero); });
+        if (stored)
+            paid << QString("%1|%2|%3")
+                        .arg(receipt.numero)
+                        .arg(receipt.formas[0].importe.rounded(2).toString())
+                        .arg(receipt.cuotas.size());
+    }
+
+    /// Some of the instalments, in whole or in part.
+    caja::Recibo receiptFor(qint64 taxpayer, const db::Result& debt)
+    {
+        caja::Recibo receipt{++m_office.lastReceipt, taxpayer, today, workingYear};
+        Decimal total;
+        for (const Record& row : debt) {
+            const Decimal due = row["importe_cuota"].number() + row["importe_tim"].number() +
+                                row["importe_ipm"].number() - row["importe_descuento"].number() -
+                                row["pago_a_cuenta"].number();
+            const Decimal amount = m_dice.percent(30) ? due : due.dividedBy(3, 2);
+            if (amount <= 0 || m_dice.percent(40))
+                continue;
+            receipt.cuotas.push_back({row["cta_cte_renta_id"].integer(), row["ano_aplicacion"].toInt(),
+                                      row["cuota"].toInt(), amount});
+            total += amount;
+        }
+        receipt.lineas = {{cuentas::impuestoPredial, 1, total}};
+        receipt.formas = {{caja::efectivo, total}};
+        return receipt;
+    }
+
+    Office& m_office;
+    std::unique_ptr<db::Connection> m_connection;
+    Dice m_dice;
+};
+
+class Outage : public OwnServer, public DatabaseTest {
+protected:
+    Outage() : DatabaseTest(Data::Demo) {}
+
+    /// Eight workstations go through the taxpayers, while backends are killed and, halfway, the server.
+    std::list<Workstation> race(Office& office)
+    {
+        std::list<Workstation> stations;
+        std::vector<std::jthread> threads;
+        const QScopeGuard close([&] {
+            office.closed = true;
+            office.reopen();
+        });
+        for (unsigned seed = 1; seed <= 8; ++seed)
+            threads.emplace_back(&Workstation::work, &stations.emplace_back(office, database, seed));
+
+        Dice dice(0);
+        const auto killUntil = [&](int lastTurn) {
+            for (int turn = office.turn; turn < lastTurn;) {
+                for (const int next = turn + 5 + dice.below(20); turn < next; turn = office.turn)
+                    office.turn.wait(turn);
+                admin->query(R"(SELECT pg_terminate_backend(pid)
+                                  FROM (SELECT pid FROM pg_stat_activity WHERE usename = 'vask_app'
+                                         ORDER BY pid OFFSET :victim LIMIT 1) AS chosen)",
+                             {{"victim", dice.below(8)}});
+            }
+        };
+        const int turns = static_cast<int>(office.taxpayers.size()) * Office::turnsForEach;
+        killUntil(turns / 2);
+        office.restarting = true;
+        crashServer();
+        startServer();
+        office.reopen();
+        killUntil(office.turn + turns / 2);
+        return stations;
+    }
+};
+
+TEST_F(Outage, RacingWorkstationsLoseNoPaidReceiptAndLeaveNoHalfOne)
+{
+    Office office;
+    for (const QString& id : rows(R"(SELECT propietario_id FROM cta_cte_renta_persona
+                                       LEFT JOIN cta_cte_renta_pago USING (cta_cte_renta_id)
+                                      GROUP BY propietario_id HAVING count(fecha_pago) = 0 ORDER BY 1)"))
+        office.taxpayers.push_back(id.toLongLong());
+    ASSERT_GE(office.taxpayers.size(), 10u);
+    const Value lastOfTheDemo = scalar("SELECT max(recibo_id) FROM recibo");
+    office.lastReceipt = scalar("SELECT max(numero_recibo) FROM recibo").integer();
+
+    QStringList paid;
+    int generated = 0, cancelled = 0, cutOff = 0;
+    for (const Workstation& station : race(office)) {
+        paid << station.paid;
+        generated += station.generated;
+        cancelled += station.cancelled;
+        cutOff += station.cutOff;
+    }
+
+    EXPECT_THAT(rows(R"(SELECT numero_recibo::numeric, importe,
+                               (SELECT count(*) FROM cta_cte_renta_pago p WHERE p.numero_recibo = r.numero_recibo)
+                          FROM recibo r WHERE recibo_id > :last)",
+                     {{"last", lastOfTheDemo}}),
+                testing::UnorderedElementsAreArray(paid));
+    EXPECT_THAT(inconsistencies(), IsEmpty());
+    // A race in which one of these never happened would prove nothing.
+    EXPECT_THAT((std::array{int(paid.size()), generated, cancelled, cutOff}), testing::Each(testing::Gt(0)));
+    std::cout << paid.size() << " paid, " << generated << " generated, " << cancelled << " cancelled, "
+              << cutOff << " cut off\n";
+}
+
+class Restart : public OwnServer, public OfficeTest {
+protected:
+    Restart() : OfficeTest(Data::Demo, unit) {}
+};
+
+TEST_F(Restart, TheApplicationCarriesOnWithWhatWasTyped)
+{
+    start(session.now());
+    createSupervisor();
+    logIn();
+    run("Caja");
+    type("90000018exp-7");
+    alt('D');
+
+    // A restart between two keys goes unnoticed, although the debt is read through a temporary table.
+    crashServer();
+    startServer();
+    press(Qt::Key_End);
+    type("\n10\n20\n");
+    alt('A');
+    EXPECT_THAT(said(), IsEmpty());
+
+    alt('P');
+    crashServer();
+    alt('A');
+    EXPECT_THAT(said(), ElementsAre(Has("No se pudo conectar a la base de datos")));
+    EXPECT_THAT(gridRows("grdDetalle"), ElementsAre("IMPUESTO PREDIAL|1|30.00|30.00"));
+
+    startServer();
+    alt('P');
+    alt('A');
+    EXPECT_THAT(said(), ElementsAre(Has("Recibo ok")));
+    EXPECT_THAT(rows("SELECT propietario_id, importe FROM recibo WHERE documento_interno = 'exp-7'"),
+                ElementsAre("18|30.00"));
+    EXPECT_THAT(inconsistencies(), IsEmpty());
+}
+
+} // namespace
+} // namespace vask::test
