@@ -1,0 +1,251 @@
+// A monkey in the screens of each menu command. The environment may hold:
+//   VASK_MONKEY_EFFORT  moves to make for each different move found, for a longer run
+//   VASK_MONKEY_SEED    another run
+//   VASK_MONKEY_TRACE   print every step and message, to see what led to a crash
+
+#include "installation.h"
+#include "launcher/commands.h"
+#include "monkey.h"
+
+#include <QtWidgets>
+
+#include <unistd.h>
+
+namespace vask::test {
+namespace {
+
+constexpr int usualEffort = 3;
+constexpr int movesOfAVisit = 30;
+constexpr int secondsOfAHang = 120;
+
+const QString newDeclaration =
+    "{F5}0190000012900\n1503202677\n\n04\n\t\t1\n3\nd\n1\n1133\n\n\n\n\n\n\n0102\n\n0101"
+    "{Alt+C}\t700\n{Alt+L}{Shift+F10}{>Insertar Registro}casa\n01032003071\nbcdaede590\n";
+const QString partPayment = "90000018{Alt+D}{End}\n10\n20\n";
+const QString newQuota =
+    "{@txtNumeroDocumento}90000012\n{@grdLista}{Shift+F10}{>Ir a Registro}"
+    "{@grdSaldo_inicial}{Shift+F10}{>Insertar saldo inicial}"
+    "{@grdSaldo_inicial_cuota}{Shift+F10}{>Insertar cuota}1\n20201\n100\n12.5\n1.25\n31122020";
+const QString newNorm = "{@grdNormas}{Shift+F10}{>Crear Nota}";
+
+/// Ways into what takes too many right keys in a row to be found by chance; see Monkey::play. The visits to a
+/// command begin with each in turn, and then with none.
+const QHash<QString, QStringList> openings{
+    {"wq_predio_llenado(2)",
+     {newDeclaration, "{F3}0190000001\n{F9}", "{F3}0190000023\n{Alt+C}{F9}",
+      "{F3}0190000026\n{Alt+C}{Alt+G}{Alt+G}", "{F3}0190000010\n{F9}", "{F3}0190000004\n{F12}"}},
+    {"wq_caja", {partPayment + "{Alt+A}{Alt+P}", partPayment, "90000023{Alt+D}"}},
+    {"wq_saldo_inicial", {newQuota, newQuota + "{Alt+A}"}},
+    {"wq_saldo_inicial_aprobacion", {"101038-2026-MDVS\n"}},
+    {"wq_nota_ordenanza_lista", {newNorm + "2\n", newNorm + "5\n", newNorm + "6\n", newNorm + "7\n"}},
+};
+
+int setting(const char* variable, int otherwise)
+{
+    return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : otherwise;
+}
+
+std::vector<std::string> menuCommands()
+{
+    // No bar of a supervisor's menu leads to these.
+    std::vector<std::string> commands{"f_usercla", R"(wq_mant_cont_dju1("01", "90000018", "M"))"};
+    QFile menus(sourcePath("db/reference/30_menus.sql"));
+    menus.open(QIODevice::ReadOnly);
+    const QRegularExpression bar(R"(\('\d+', '\d+', '[^']*', +'([^']+)'\))");
+    for (const QRegularExpressionMatch& match : bar.globalMatch(QString(menus.readAll())))
+        if (match.captured(1) != "VK_SALIR")
+            commands.push_back(match.captured(1).toStdString());
+    return commands;
+}
+
+/// The errors of one backend as the server logs them, so that one counts even when a screen hides it.
+class ServerLog {
+public:
+    explicit ServerLog(db::Connection& connection)
+        : m_file(connection.settings().host + "/../server.log"),
+          m_error(QString(R"(\[%1\] ERROR:  ((\w{5}): .*))")
+                      .arg(connection.scalar("SELECT pg_backend_pid()").text()))
+    {
+        EXPECT_TRUE(m_file.open(QIODevice::ReadOnly | QIODevice::Unbuffered));
+        m_file.seek(m_file.size());
+    }
+
+    /// Since the last call, but for the refusals that are the database's to make: a repeated key, a row in
+    /// use, and those of the packages.
+    QStringList faults()
+    {
+        QStringList found;
+        for (const QRegularExpressionMatch& match : m_error.globalMatch(QString(m_file.readAll())))
+            if (!match.captured(2).contains(QRegularExpression("^(23505|23503|P0001|VK)")))
+                found << match.captured(1);
+        return found;
+    }
+
+private:
+    QFile m_file;
+    QRegularExpression m_error;
+};
+
+class MonkeyRun : public DatabaseTest,
+                  public Clerk,
+                  private Messenger,
+                  public testing::WithParamInterface<std::string> {
+protected:
+    MonkeyRun() : DatabaseTest(Data::Demo)
+    {
+        given(
+            QString("ALTER DATABASE %1 SET log_error_verbosity = verbose").arg(database.settings().database));
+        for (const QString user : {"JEFA", "CAJERA"})
+            admin->insert("users", {{"cuser_id", user},
+                                    {"cmenu_id", "00"},
+                                    {"sec_ejec", unit},
+                                    {"lsupervisor", user == "JEFA" ? "S" : "N"}});
+        install(session.home, database);
+        session.gcsec_ejec = unit;
+        session.gcano_eje = session.gcano_aplicacion = workingYear;
+        session.gcuserid = "JEFA";
+        session.gcmenu_id = "00";
+        session.glsupervisor = true;
+        session.now = [] { return QDateTime(today, QTime(10, 30)); };
+        session.mainWindow = &mainWindow;
+        addMenuCommands(commands);
+        monkey.onStep = [this](const QString& step) {
+            awaitBackup();
+            note(front() + ": " + step);
+        };
+    }
+
+    void TearDown() override
+    {
+        leave();
+        alarm(0);
+    }
+
+    /// The application takes no keys while another process works for it.
+    void awaitBackup()
+    {
+        waitUntil([this] { return !m_backingUp; });
+    }
+
+    void leave()
+    {
+        awaitBackup();
+        closeEverything();
+    }
+
+    void enter(const QString& command)
+    {
+        note("run " + command);
+        act([=, this] { commands.run(session, command); });
+        if (front().isEmpty())
+            throw std::runtime_error("The command opens nothing: " + trail.last().toStdString());
+    }
+
+    void note(const QString& step)
+    {
+        if (qEnvironmentVariableIsSet("VASK_MONKEY_TRACE"))
+            std::cout << step.toStdString() << std::endl;
+        trail << step;
+        if (trail.size() > 30)
+            trail.removeFirst();
+    }
+
+    void fault(const QString& what)
+    {
+        if (!faults.contains(what))
+            ADD_FAILURE() << what.toStdString() << "\nafter\n  " << trail.join("\n  ").toStdString();
+        faults << what;
+    }
+
+    /// The tables that hold a row written since that transaction.
+    QStringList tablesWritten(const Value& since)
+    {
+        return rows(R"(SELECT tablename FROM pg_tables
+                        WHERE schemaname = 'public'
+                          AND query_to_xml(format('SELECT FROM %I WHERE xmin::text::bigint > %s LIMIT 1',
+                                                  tablename, :since::text), false, true, '')::text <> ''
+                        ORDER BY 1)",
+                    {{"since", since}});
+    }
+
+    QTemporaryDir home;
+    QMainWindow mainWindow;
+    Session session{*connection, *this, QDir(home.path())};
+    CommandRegistry commands;
+    Dice dice{static_cast<unsigned>(setting("VASK_MONKEY_SEED", 1))};
+    Monkey monkey{*this, dice, home.path()};
+    QStringList trail;
+    QSet<QString> faults;
+
+private:
+    Answer show(const Message& message) override
+    {
+        note("    says " + message.text.simplified());
+        m_backingUp = message.kind == Message::Progress && message.text.contains("backup");
+        if (message.waits() && connection->transaction())
+            fault("Shown while a transaction was open: " + message.text);
+        // Without a state of the server, the failure is the program's own.
+        if (message.text.contains(QRegularExpression("(?s)Error: 9999.*Origen del Error: VASK|^ Error : ")))
+            fault(message.text);
+
+        using enum Answer;
+        switch (message.buttons) {
+        case Message::Buttons::Ok:
+            return Ok;
+        case Message::Buttons::OkCancel:
+            return dice.among(std::array{Ok, Ok, Cancel});
+        case Message::Buttons::YesNo:
+            return dice.among(std::array{Yes, Yes, No});
+        case Message::Buttons::YesNoCancel:
+            return dice.among(std::array{Yes, Yes, No, Cancel});
+        case Message::Buttons::RetryCancel:
+            return dice.among(std::array{Retry, Cancel});
+        case Message::Buttons::AbortRetryIgnore:
+            return dice.among(std::array{Abort, Retry, Ignore});
+        }
+        return Cancel;
+    }
+
+    void clearNote() override { m_backingUp = false; }
+
+    bool m_backingUp = false;
+};
+
+TEST_P(MonkeyRun, BreaksNothing)
+{
+    const QString command = QString::fromStdString(GetParam());
+    const Value start = scalar("SELECT txid_current()");
+    ServerLog log(*connection);
+
+    const int effort = setting("VASK_MONKEY_EFFORT", usualEffort);
+    const QStringList ways = openings.value(command) << QString();
+    int moves = 0;
+    for (; moves < std::max<int>(effort * monkey.movesSeen(), movesOfAVisit * ways.size()); ++moves) {
+        alarm(secondsOfAHang);
+        if (moves % movesOfAVisit == 0 && ways.size() > 1) {
+            leave();
+            session.gcano_aplicacion = workingYear;
+            enter(command);
+            monkey.play(ways[moves / movesOfAVisit % ways.size()]);
+        }
+        if (front().isEmpty())
+            enter(command);
+        monkey.move();
+        for (const QString& error : log.faults())
+            fault("The server refused a statement: " + error);
+        if (connection->transaction())
+            fault("A transaction stays open while the clerk works");
+    }
+    leave();
+
+    EXPECT_THAT(inconsistencies(), IsEmpty());
+    std::cout << moves << " moves in " << monkey.windowsSeen().join(' ').toStdString()
+              << "\nwrote: " << tablesWritten(start).join(' ').toStdString() << '\n';
+}
+
+INSTANTIATE_TEST_SUITE_P(Menu, MonkeyRun, testing::ValuesIn(menuCommands()), [](const auto& command) {
+    return QString::fromStdString(command.param).remove(QRegularExpression("\\W|\".*")).toStdString();
+});
+
+} // namespace
+} // namespace vask::test
