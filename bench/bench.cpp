@@ -22,16 +22,16 @@ bool allGoalsMet = true;
 void printLine(const QString& name, Figure figure, Figure reference, const char* relation, double goal,
                bool met)
 {
-    std::printf("%-46s %10.2f %-7s / %10.2f %-7s = %6.2f  goal %s %.2f  %s\n", qPrintable(name), figure.value,
+    std::printf("%-56s %10.2f %-7s / %10.2f %-7s = %6.2f  goal %s %.2f  %s\n", qPrintable(name), figure.value,
                 figure.unit, reference.value, reference.unit, figure.value / reference.value, relation, goal,
                 met ? "ok" : "SHORT");
     std::fflush(stdout);
     allGoalsMet &= met;
 }
 
-double megabytesIn(const QString& statusField)
+double megabytesIn(const QString& statusField, const QString& process = "self")
 {
-    QFile status("/proc/self/status");
+    QFile status("/proc/" + process + "/status");
     status.open(QIODevice::ReadOnly);
     return QString(status.readAll()).section(statusField + ':', 1).section("kB", 0, 0).toDouble() / 1024;
 }
@@ -47,7 +47,7 @@ int runMeasures(const QStringList& filters)
         try {
             run();
         } catch (const std::exception& failure) {
-            std::printf("%-46s FAILED: %s\n", qPrintable(name), failure.what());
+            std::printf("%-56s FAILED: %s\n", qPrintable(name), failure.what());
             allGoalsMet = false;
         }
     }
@@ -76,6 +76,21 @@ void atLeast(double goal, const QString& name, Figure figure, Figure reference)
     printLine(name, figure, reference, ">=", goal, figure.value >= goal * reference.value);
 }
 
+void withoutGoal(const QString& name, Figure figure)
+{
+    std::printf("%-56s %10.2f %s\n", qPrintable(name), figure.value, figure.unit);
+    std::fflush(stdout);
+}
+
+std::vector<Figure> bestInTurns(const std::vector<Timing>& timings, int rounds)
+{
+    std::vector<Figure> best(timings.size(), {std::numeric_limits<double>::infinity(), ""});
+    for (int round = 0; round < rounds; ++round)
+        for (size_t n = 0; n < timings.size(); ++n)
+            best[n] = std::ranges::min(best[n], timings[n](), {}, &Figure::value);
+    return best;
+}
+
 Figure timeOf(const std::function<void()>& work, int runs)
 {
     qint64 best = std::numeric_limits<qint64>::max();
@@ -86,6 +101,12 @@ Figure timeOf(const std::function<void()>& work, int runs)
         best = std::min(best, timer.nsecsElapsed());
     }
     return {best / 1e6, "ms"};
+}
+
+Figure meanTimeOf(int count, const std::function<void(int)>& work)
+{
+    const Figure all = timeOf([&] { std::ranges::for_each(std::views::iota(0, count), work); }, 1);
+    return {all.value / count, all.unit};
 }
 
 Figure memoryOf(const std::function<void()>& work)
@@ -101,6 +122,21 @@ Figure peakMemoryOf(const std::function<void()>& work)
     std::ofstream("/proc/self/clear_refs") << "5"; // forgets the peak so far
     work();
     return {megabytesIn("VmHWM"), "MB"};
+}
+
+Figure residentMemoryOf(qint64 process)
+{
+    return {megabytesIn("VmRSS", QString::number(process)), "MB"};
+}
+
+QString outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(-1) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        throw std::runtime_error((program + " failed: " + process.readAllStandardError()).toStdString());
+    return process.readAllStandardOutput();
 }
 
 BareConnection::BareConnection(const db::ConnectionSettings& settings)

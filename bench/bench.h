@@ -19,13 +19,24 @@ struct Figure {
 /// Each prints one line; the goal is for figure / reference.
 void atMost(double goal, const QString& name, Figure figure, Figure reference);
 void atLeast(double goal, const QString& name, Figure figure, Figure reference);
+void withoutGoal(const QString& name, Figure figure);
+
+using Timing = std::function<Figure()>;
+/// The best of some rounds for each. They take turns, so that a busy spell of the machine falls on all.
+std::vector<Figure> bestInTurns(const std::vector<Timing>& timings, int rounds = 5);
 
 /// The best time of some runs, in milliseconds.
 Figure timeOf(const std::function<void()>& work, int runs = 3);
+/// The mean time of work(0) to work(count - 1), run once each.
+Figure meanTimeOf(int count, const std::function<void(int)>& work);
 /// How far the work raises the resident memory at its highest, in megabytes.
 Figure memoryOf(const std::function<void()>& work);
 /// The highest resident memory of the whole process during the work, in megabytes.
 Figure peakMemoryOf(const std::function<void()>& work);
+Figure residentMemoryOf(qint64 process);
+
+/// Runs a program to its end and answers what it printed. Throws when it fails.
+QString outputOf(const QString& program, const QStringList& arguments);
 
 /// The reference for reading rows: the driver with nothing around it.
 class BareConnection {

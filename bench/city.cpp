@@ -48,4 +48,10 @@ const test::TestDatabase& city(int taxpayers, Records records)
     return city.database;
 }
 
+void atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn)
+{
+    const auto best = bestInTurns({std::bind(timeIn, metropolis), std::bind(timeIn, town)});
+    atMost(2, name + ", 100,000 to 1,000", best[0], best[1]);
+}
+
 } // namespace vask::bench

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench.h"
+
 #include "support/database.h"
 
 namespace vask::bench {
@@ -22,5 +24,9 @@ enum class Records {
 /// The demo municipality grown by that many taxpayers. It is generated on first use and then shared, so a
 /// measure sees what earlier ones wrote.
 const test::TestDatabase& city(int taxpayers, Records records);
+
+/// The goal of whatever concerns one taxpayer: in the metropolis it costs at most twice as much as in the
+/// town.
+void atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn);
 
 } // namespace vask::bench

@@ -20,19 +20,15 @@ Figure timeIn(int taxpayers, const LookUp& lookUp)
     for (int n = 0; n < lookUps; ++n)
         wanted.push_back(padron::porId(*connection, firstId + n * (taxpayers / lookUps)).value());
 
-    Figure figure = timeOf([&] {
-        for (const padron::Contribuyente& taxpayer : wanted)
-            if (!lookUp(*connection, taxpayer))
-                throw std::logic_error("A generated taxpayer was not found");
+    return meanTimeOf(lookUps, [&](int n) {
+        if (!lookUp(*connection, wanted[n]))
+            throw std::logic_error("A generated taxpayer was not found");
     });
-    figure.value /= lookUps;
-    return figure;
 }
 
 void compare(const QString& what, const LookUp& lookUp)
 {
-    atMost(2, "contribuyentes." + what + ", 100,000 to 1,000", timeIn(metropolis, lookUp),
-           timeIn(town, lookUp));
+    atAnySize("contribuyentes." + what, [&](int taxpayers) { return timeIn(taxpayers, lookUp); });
 }
 
 bool hasRows(db::Connection& db, const db::Query& query)

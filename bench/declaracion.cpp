@@ -1,5 +1,6 @@
 #include "bench.h"
 #include "city.h"
+#include "durable.h"
 
 #include "declaracion/declaracion_reglas.h"
 
@@ -18,19 +19,15 @@ Figure timeIn(int taxpayers, const Step& step)
     const auto connection = city(taxpayers, Records::Declarations).connect();
     DataSession cursors;
     Declaracion dj(cursors, *connection, test::unit, test::workingYear, Clase::Declarativa);
-    Figure figure = timeOf([&] {
-        for (int n = 0; n < sampled; ++n) {
-            dj.buscarexpediente(firstId + n * (taxpayers / sampled));
-            step(dj, *connection);
-        }
+    return meanTimeOf(sampled, [&](int n) {
+        dj.buscarexpediente(firstId + n * (taxpayers / sampled));
+        step(dj, *connection);
     });
-    figure.value /= sampled;
-    return figure;
 }
 
 void compare(const QString& what, const Step& step)
 {
-    atMost(2, "declaracion." + what + ", 100,000 to 1,000", timeIn(metropolis, step), timeIn(town, step));
+    atAnySize("declaracion." + what, [&](int taxpayers) { return timeIn(taxpayers, step); });
 }
 
 /// It is rolled back, so that other measures still find the declarations assessed.
@@ -54,6 +51,36 @@ const Measure change("declaracion.save", [] {
         dj.modificar(Pagina::Datos);
         dj.SQLPredio.set("interior", "NUEVO");
         save(dj, connection);
+    });
+});
+
+/// Both transactions of the button, and not the load that comes before.
+Figure timeToAssess(Declaracion& dj, db::Connection& connection)
+{
+    Declaracion::Autoavaluo resultado;
+    const auto assess = [&] {
+        commit(connection, [&](db::Transaction& tx) { dj.marcarEnProceso(tx); });
+        commit(connection, [&](db::Transaction& tx) { resultado = dj.generarAutoavaluo(tx); });
+    };
+    const Figure time = timeOf(assess, 1);
+    if (resultado.fallo || resultado.resumen[0]["estado_proceso"] != "A")
+        throw std::logic_error("A generated declaration could not be assessed");
+    return time;
+}
+
+const Measure assessment("declaracion.assessment", [] {
+    const auto connection = city(metropolis, Records::Declarations).connect();
+    DataSession cursors;
+    Declaracion dj(cursors, *connection, test::unit, test::workingYear, Clase::Declarativa);
+    int round = 0;
+    DurableServer().atMostFiveTransactions("declaracion.assessment", [&] {
+        double total = 0;
+        for (int n = 0; n < sampled; ++n) {
+            dj.buscarexpediente(firstId + round + n * (metropolis / sampled + 1));
+            total += timeToAssess(dj, *connection).value;
+        }
+        ++round;
+        return Figure{total / sampled, "ms"};
     });
 });
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "bench.h"
+
 #include "support/clerk.h"
 #include "support/pdf.h"
 
@@ -14,6 +16,7 @@ struct Workstation : test::Clerk {
         session.now = [] { return QDateTime(test::today, QTime(10, 30)); };
         session.mainWindow = &mainWindow;
         mainWindow.show();
+        connection->open();
     }
     ~Workstation() { closeEverything(); }
 
@@ -23,6 +26,16 @@ struct Workstation : test::Clerk {
         if (front() != name)
             throw std::runtime_error((name + " is not in front, but " + title()).toStdString());
         return dynamic_cast<Screen&>(frontWindow());
+    }
+
+    /// The time until the screen is drawn and waits for the clerk. Whatever was open is closed first.
+    Figure timeToOpen(const std::function<void()>& open)
+    {
+        closeEverything();
+        const Figure time = timeOf([&] { act(open); }, 1);
+        if (!dynamic_cast<Screen*>(&frontWindow()))
+            throw std::runtime_error(("No screen is in front, but " + title()).toStdString());
+        return time;
     }
 
     std::unique_ptr<db::Connection> connection;

@@ -1,0 +1,130 @@
+#include "bench.h"
+#include "city.h"
+#include "durable.h"
+#include "workstation.h"
+
+#include "launcher/acceso_datos.h"
+#include "launcher/commands.h"
+#include "prgs/password.h"
+
+#include <ranges>
+
+namespace vask::bench {
+namespace {
+
+/// The metropolis, with its supervisor ANA, whose password is "sol".
+const test::TestDatabase& staffedCity()
+{
+    const test::TestDatabase& database = city(metropolis, Records::Accounts);
+    commit(*database.connect(), [](db::Transaction& tx) {
+        if (!acceso::unitHasUsers(tx))
+            acceso::createFirstSupervisor(tx, "ANA", hashPassword("sol"));
+    });
+    return database;
+}
+
+/// A process that is asked to end with its object.
+struct Background : QProcess {
+    ~Background() override
+    {
+        terminate();
+        waitForFinished();
+    }
+};
+
+/// An X server for the programs that are started from now on.
+class Display {
+public:
+    Display()
+    {
+        m_server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "1366x768x24", "-noreset"});
+        while (!m_server.canReadLine())
+            if (!m_server.waitForReadyRead())
+                throw std::runtime_error("Xvfb did not start");
+        qputenv("DISPLAY", ':' + m_server.readLine().trimmed());
+    }
+
+    /// The id of the login's window; empty when it is not shown.
+    QString login() const
+    {
+        QProcess search;
+        search.start("xdotool", {"search", "--onlyvisible", "--name", "^Ingreso al Sistema$"});
+        search.waitForFinished();
+        return search.readLine().trimmed();
+    }
+
+    /// xdotool's own wait looks only twice a second.
+    void waitForLogin(bool shown) const
+    {
+        for (const QDeadlineTimer patience(60'000); login().isEmpty() == shown;)
+            if (patience.hasExpired())
+                throw std::runtime_error(shown ? "The login never came" : "The login never went");
+    }
+
+private:
+    Background m_server;
+};
+
+/// The built program on a workstation of its own.
+class Program {
+public:
+    explicit Program(const db::ConnectionSettings& server)
+    {
+        QDir(m_home.path()).mkpath("sys");
+        QFile settings(m_home.filePath("sys/sys_cont.ovr"));
+        settings.open(QIODevice::WriteOnly);
+        QTextStream(&settings) << "ano_ins=" << test::workingYear << "\nsec_ejec=" << test::unit
+                               << "\nserv_db=" << server.host << "\nnombre_db=" << server.database
+                               << "\nusuario_db=" << server.user;
+        settings.close();
+        m_process.start("env", {"QT_QPA_PLATFORM=xcb", "VASK_HOME=" + m_home.path(), VASK_PROGRAM});
+    }
+
+    Figure memory() const { return residentMemoryOf(m_process.processId()); }
+
+private:
+    QTemporaryDir m_home;
+    Background m_process;
+};
+
+const Measure realProgram("launcher.program", [] {
+    const db::ConnectionSettings server = staffedCity().settings();
+    const Display display;
+    std::optional<Program> program;
+    const auto start = [&] {
+        program.emplace(server);
+        display.waitForLogin(true);
+    };
+    const auto timeToStart = [&] {
+        program.reset();
+        display.waitForLogin(false);
+        return timeOf(start, 1);
+    };
+    withoutGoal("launcher.program start to login", bestInTurns({timeToStart})[0]);
+
+    outputOf("xdotool",
+             QString("windowfocus --sync %1 key a n a Return s o l Return").arg(display.login()).split(' '));
+    display.waitForLogin(false);
+    QThread::sleep(2);
+    atMost(1, "launcher.program idle after login", program->memory(), {120, "MB"});
+});
+
+const Measure screens("launcher.screens", [] {
+    Workstation desk(staffedCity());
+    acceso::logIn(desk.session, "ANA", "sol");
+    CommandRegistry commands;
+    addMenuCommands(commands);
+
+    std::multimap<double, QString, std::greater<>> bySlowness;
+    for (const Record& bar : desk.connection->query(
+             "SELECT DISTINCT comando FROM users_opcion WHERE tipo = 'Barra' AND comando <> 'VK_SALIR'")) {
+        const QString command = bar["comando"].text();
+        const auto open = [&] { return desk.timeToOpen([&] { commands.run(desk.session, command); }); };
+        bySlowness.emplace(bestInTurns({open}, 2)[0].value, command);
+    }
+    for (const auto& [time, command] : bySlowness | std::views::take(3))
+        withoutGoal("launcher.screens slowest: " + command, {time, "ms"});
+});
+
+} // namespace
+} // namespace vask::bench
