@@ -252,6 +252,18 @@ TEST_F(Caja, TheStoredPayerIsThePrintedOne)
     EXPECT_EQ(text("txtNumeroRecibo"), "8");
 }
 
+TEST_F(Caja, NoNumberIsProposedAfterTheHighest)
+{
+    type("txtNumeroRecibo", "9999999999");
+    click("txtNumeroDocumento");
+    prepararPagoParcial();
+    pagar();
+    imprimir();
+    type("90000018");
+    alt('D');
+    EXPECT_THAT(said(), ElementsAre("Ingrese número de recibo....."));
+}
+
 TEST_F(Caja, AFailedPaymentLeavesNoTraceAndKeepsTheReceipt)
 {
     prepararPagoParcial();

@@ -80,7 +80,7 @@ TEST_F(Controls, AWholeRecordIsEnteredByKeyboardAndAHotKeyTakesTheCellBeingTyped
     open(openSample);
     type("7\n1/022026");
     EXPECT_EQ(text("codigo") + ' ' + focused(), "007 fecha");
-    type("\n1x234.567\nN\n \n \nñandú\n");
+    type("\n1x234.567\nN\n \n \nñandúß\n");
     EXPECT_EQ(text("importe") + text("activo"), "1,234.56Si");
     type("\t12.5\n ");
     chooseEntry("NACION");
@@ -88,7 +88,7 @@ TEST_F(Controls, AWholeRecordIsEnteredByKeyboardAndAHotKeyTakesTheCellBeingTyped
     takePicture("muestra");
     EXPECT_THAT(gridRows("grilla"), ElementsAre("1||12.50", "2|NACION|0.00"));
     press(Qt::Key_F7);
-    EXPECT_EQ(returned, "7|01/02/2026|1234.56|2|S|ÑANDÚ|42.50");
+    EXPECT_EQ(returned, "7|01/02/2026|1234.56|2|S|ÑANDÚß|42.50");
 }
 
 TEST_F(Controls, ARefusingBoxHoldsTheFocusAgainstEverythingButTheExit)

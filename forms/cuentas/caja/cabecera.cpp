@@ -34,7 +34,8 @@ Cabecera::Cabecera(Screen& screen) : Panel(screen, "cntCabecera")
 
 void Cabecera::siguiente()
 {
-    txtNumeroRecibo.setValue(numero() + 1);
+    // After the highest number that fits none is proposed, and the cashier is asked for one.
+    txtNumeroRecibo.setValue((numero() + 1) % 10'000'000'000);
     m_documento.poner({Documento::dni, ""});
     olvidarPagador();
     txtDocumentoInterno.clear();
