@@ -413,7 +413,7 @@ void Monkey::answerChooser()
     auto& chooser = dynamic_cast<QFileDialog&>(m_clerk.frontWindow());
     onStep("answer the file chooser");
     m_clerk.act([&, accepted = m_dice.percent(80)] {
-        chooser.selectFile(m_folder);
+        chooser.setDirectory(m_folder);
         accepted ? static_cast<QDialog&>(chooser).accept() : chooser.reject();
     });
 }

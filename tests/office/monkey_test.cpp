@@ -21,6 +21,10 @@ constexpr int secondsOfAHang = 120;
 const QString newDeclaration =
     "{F5}0190000012900\n1503202677\n\n04\n\t\t1\n3\nd\n1\n1133\n\n\n\n\n\n\n0102\n\n0101"
     "{Alt+C}\t700\n{Alt+L}{Shift+F10}{>Insertar Registro}casa\n01032003071\nbcdaede590\n";
+const QString newTransfer =
+    "{F5}0190000012900\n1503202677\n\n0101052\n50\n\n0190000003\n\t\n0190000004\n\t010326\n"
+    "lima\n01kardex\n{Alt+T}{Shift+F10}{>Crear}\n90000001\n{@txtCodigo_zona}"
+    "1\n3\nd\n1\n1145\n\n\n\n\n\n\n0102\n\n0101{F6}180{F6}{F9}";
 const QString partPayment = "90000018{Alt+D}{End}\n10\n20\n";
 const QString newQuota =
     "{@txtNumeroDocumento}90000012\n{@grdLista}{Shift+F10}{>Ir a Registro}"
@@ -31,11 +35,13 @@ const QString newNorm = "{@grdNormas}{Shift+F10}{>Crear Nota}";
 /// Ways into what takes too many right keys in a row to be found by chance; see Monkey::play. The visits to a
 /// command begin with each in turn, and then with none.
 const QHash<QString, QStringList> openings{
+    {"wq_predio_llenado(1)", {newTransfer, "{F3}0190000010\n{F9}"}},
     {"wq_predio_llenado(2)",
      {newDeclaration, "{F3}0190000001\n{F9}", "{F3}0190000023\n{Alt+C}{F9}",
-      "{F3}0190000026\n{Alt+C}{Alt+G}{Alt+G}", "{F3}0190000010\n{F9}", "{F3}0190000004\n{F12}"}},
+      "{F3}0190000026\n{Alt+C}{Alt+G}{Alt+G}", "{F3}0190000010\n{F9}", "{F3}0190000004\n{F12}",
+      "{F5}0620900000334{Alt+I}"}},
     {"wq_caja", {partPayment + "{Alt+A}{Alt+P}", partPayment, "90000023{Alt+D}"}},
-    {"wq_saldo_inicial", {newQuota, newQuota + "{Alt+A}"}},
+    {"wq_saldo_inicial", {newQuota, newQuota + "{Alt+A}{Esc}"}},
     {"wq_saldo_inicial_aprobacion", {"101038-2026-MDVS\n"}},
     {"wq_nota_ordenanza_lista", {newNorm + "2\n", newNorm + "5\n", newNorm + "6\n", newNorm + "7\n"}},
 };
@@ -239,6 +245,7 @@ TEST_P(MonkeyRun, BreaksNothing)
     leave();
 
     EXPECT_THAT(inconsistencies(), IsEmpty());
+    EXPECT_THAT(rows("SELECT ruta FROM file_backup"), testing::Each(Has(home.path())));
     std::cout << moves << " moves in " << monkey.windowsSeen().join(' ').toStdString()
               << "\nwrote: " << tablesWritten(start).join(' ').toStdString() << '\n';
 }
