@@ -27,6 +27,12 @@ bool isUsable(const QWidget* widget)
     return widget && widget->isEnabled() && widget->isVisibleTo(widget->window());
 }
 
+/// On a Spanish keyboard the keypad's decimal key gives a comma, which an amount would drop: 12,50 as 1250.
+bool isKeypadComma(const QKeyEvent& key)
+{
+    return key.key() == Qt::Key_Comma && key.modifiers() & Qt::KeypadModifier;
+}
+
 void turnPagesTo(QWidget& widget)
 {
     for (QWidget* holder = &widget; !holder->isWindow(); holder = holder->parentWidget())
@@ -298,6 +304,11 @@ bool Screen::event(QEvent* event)
 /// Sees a mouse press before Qt moves the focus, so that the box being left can still refuse.
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == windowHandle() && event->type() == QEvent::KeyPress &&
+        isKeypadComma(*static_cast<QKeyEvent*>(event))) {
+        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, ".");
+        return QApplication::sendEvent(watched, &point);
+    }
     if (watched != windowHandle() || QApplication::activePopupWidget() ||
         (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
         return false;
