@@ -33,6 +33,12 @@ bool isKeypadComma(const QKeyEvent& key)
     return key.key() == Qt::Key_Comma && key.modifiers() & Qt::KeypadModifier;
 }
 
+/// An access key that nothing took, as that of a disabled button, would type its letter over the box's text.
+bool isIdleAccessKey(const QKeyEvent& key)
+{
+    return key.modifiers() == Qt::AltModifier && !key.text().isEmpty() && key.text()[0].isLetter();
+}
+
 void turnPagesTo(QWidget& widget)
 {
     for (QWidget* holder = &widget; !holder->isWindow(); holder = holder->parentWidget())
@@ -301,13 +307,15 @@ bool Screen::event(QEvent* event)
     return Panel::event(event);
 }
 
-/// Sees a mouse press before Qt moves the focus, so that the box being left can still refuse.
+/// Sees the input before any control does: a mouse press before Qt moves the focus, so that the box being
+/// left can still refuse.
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == windowHandle() && event->type() == QEvent::KeyPress &&
-        isKeypadComma(*static_cast<QKeyEvent*>(event))) {
+        !QApplication::activePopupWidget()) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
         QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, ".");
-        return QApplication::sendEvent(watched, &point);
+        return isKeypadComma(key) ? QApplication::sendEvent(watched, &point) : isIdleAccessKey(key);
     }
     if (watched != windowHandle() || QApplication::activePopupWidget() ||
         (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
