@@ -55,7 +55,8 @@ private:
     bctextbox& txtApellidoPaterno = field("txtApellidoPaterno", "Apellido Paterno : ").upper();
     bctextbox& txtApellidoMaterno = field("txtApellidoMaterno", "Apellido Materno : ").upper();
     bctextbox& txtNombre = field("txtNombre", "Nombres : ").upper();
-    bccommandbutton& cmdBuscar = button("cmdBuscar", "Iniciar &búsqueda", [this] { buscar(); });
+    bccommandbutton& cmdBuscar =
+        button("cmdBuscar", "Iniciar &búsqueda", [this] { buscar(); }).withPicture("search");
     bcgrid& grdLista =
         grid("grdLista", CContribuyenteNom,
              {Col("Apellidos y Nombres y/o Razón Social del Contribuyente", apellidosYNombres)
@@ -65,10 +66,12 @@ private:
               Col("Número_documento", "num_doc").wide(16)})
             .rows(12)
             .onActivate([this] { cmdAceptar.focus(); });
-    bccommandbutton& cmdAceptar = button("cmdAceptar", "&Aceptar", [this] {
-                                      finish(Documento::de(CContribuyenteNom).clave());
-                                  }).enabledWhen([this] { return CContribuyenteNom.hasCurrent(); });
-    bccommandbutton& cmdCancelar = button("cmdCancelar", "&Cancelar", [this] { finish(); }).cancels();
+    bccommandbutton& cmdAceptar =
+        button("cmdAceptar", "&Aceptar", [this] { finish(Documento::de(CContribuyenteNom).clave()); })
+            .withPicture("ok")
+            .enabledWhen([this] { return CContribuyenteNom.hasCurrent(); });
+    bccommandbutton& cmdCancelar =
+        button("cmdCancelar", "&Cancelar", [this] { finish(); }).withPicture("cancel").cancels();
 };
 
 } // namespace

@@ -81,7 +81,8 @@ private:
     Cursor& CCuadraLadoCastastroLst = mcrearcursor("CCuadraLadoCastastroLst");
 
     bctextbox& txtBuscar = field("txtBuscar", "Texto a buscar ").upper();
-    bccommandbutton& cmdBuscar = button("cmdBuscar", "Iniciar &búsqueda", [this] { buscar(); });
+    bccommandbutton& cmdBuscar =
+        button("cmdBuscar", "Iniciar &búsqueda", [this] { buscar(); }).withPicture("search");
     bcgrid& grdHabilitaciones = grid("grdHabilitaciones", CHabilitacionLst,
                                      {Col("Nombre Habilitación", "nombre_habilitacion").wide(24).stretch(),
                                       Col("Tipo Habilitación", "nombre_tipo_habilitacion").wide(22)})
@@ -101,10 +102,12 @@ private:
                                 Col("Manzana Catastral", "nombre_manzana_catastral").wide(22)})
                               .rows(6);
     Area& cntSeleccion = area("cntSeleccion");
-    bccommandbutton& cmdAceptar = button("cmdAceptar", "&Aceptar", [this] { aceptar(); }).enabledWhen([this] {
-        return CCuadraLadoLst.hasCurrent();
-    });
-    bccommandbutton& cmdCancelar = button("cmdCancelar", "&Cancelar", [this] { finish(); }).cancels();
+    bccommandbutton& cmdAceptar =
+        button("cmdAceptar", "&Aceptar", [this] { aceptar(); }).withPicture("ok").enabledWhen([this] {
+            return CCuadraLadoLst.hasCurrent();
+        });
+    bccommandbutton& cmdCancelar =
+        button("cmdCancelar", "&Cancelar", [this] { finish(); }).withPicture("cancel").cancels();
 };
 
 } // namespace

@@ -207,8 +207,9 @@ private:
     bctextbox& txtTelefono = dato("txtTelefono", "Nº de Teléfono", "telefono").blankWhenZero();
     bctextbox& txtCasilla_postal = dato("txtCasilla_postal", "Casilla Postal", "casilla_postal");
     bctextbox& txtEmail = dato("txtEmail", "Correo Electrónico ", "email").chars(30);
-    bccommandbutton& cmdGrabar = button("cmdGrabar", "&Grabar", [this] { grabar(); });
-    bccommandbutton& cmdSalir = button("cmdSalir", "&Salir", [this] { finish(); }).cancels();
+    bccommandbutton& cmdGrabar = button("cmdGrabar", "&Grabar", [this] { grabar(); }).withPicture("save");
+    bccommandbutton& cmdSalir =
+        button("cmdSalir", "&Salir", [this] { finish(); }).withPicture("close").cancels();
 
     const std::array<Lugar, 3> m_lugares{{
         {Departamento, {"departamento"}, txtDepartamento, {"00", "30", "98", sinLugar}},

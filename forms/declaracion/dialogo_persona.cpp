@@ -1,7 +1,7 @@
 #include "declaracion/dialogos.h"
 #include "declaracion/personas.h"
-#include "declaracion/presentacion.h"
 #include "ui/base_screens.h"
+#include "ui/small_print.h"
 
 namespace vask::declaracion {
 namespace {
@@ -34,7 +34,7 @@ public:
             if (m_papel.conyuge)
                 personas::exigirTipo(*this, txtTipo, txtNumero);
         });
-        bclabel& encabezado = label("lblEncabezado", numerado(papel.casilla, papel.encabezado)).bold();
+        bclabel& encabezado = label("lblEncabezado", numbered(papel.casilla, papel.encabezado)).bold();
         encabezado.setTextFormat(Qt::RichText);
         Column{Row{encabezado, Stretch{},
                    iconButton("cmdCerrar", "exit", "Salir", [this] { finish(); }).skipTab().cancels()},

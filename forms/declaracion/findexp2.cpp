@@ -1,5 +1,6 @@
 #include "declaracion/dialogos.h"
 #include "declaracion/personas.h"
+#include "declaracion/presentacion.h"
 #include "ui/base_screens.h"
 
 namespace vask::declaracion {
@@ -18,12 +19,7 @@ public:
                      "Seleccione el Número de Declaración Jurada que desea recuperar:", grdExpedientes,
                      Row{txtExpediente, lbDescripcion}},
                Row{cmdAno, "Solo si desea cambiar el Año de  Liquidación seleccionado actualmente. "},
-               Row{Stretch{},
-                   button("cmdAceptar", "&Aceptar", [this] { aceptar(); }).withPicture("ok").skipTab(),
-                   button("cmdCancelar", "Ca&ncelar", [this] { finish(); })
-                       .withPicture("cancel")
-                       .skipTab()
-                       .cancels()}}
+               aceptarOCancelar(*this, [this] { aceptar(); })}
             .attachTo(this);
     }
 

@@ -1,18 +1,11 @@
 #include "declaracion/presentacion.h"
 
-#include "base/text.h"
+#include "ui/screen.h"
+#include "ui/small_print.h"
 
 #include <QGridLayout>
 
 namespace vask::declaracion {
-namespace {
-
-QString menudo(const QString& texto)
-{
-    return "<span style='font-size: 10px; color: #6b727c'>" + texto + "</span>";
-}
-
-} // namespace
 
 QWidget& barraDeTeclas(std::initializer_list<QPushButton*> botones)
 {
@@ -25,7 +18,8 @@ QWidget& barraDeTeclas(std::initializer_list<QPushButton*> botones)
     int columna = 0;
     for (QPushButton* boton : botones) {
         celdas->addWidget(boton, 0, columna);
-        celdas->addWidget(new QLabel(menudo(boton->shortcut().toString())), 1, columna++, Qt::AlignHCenter);
+        celdas->addWidget(new QLabel(smallPrint(boton->shortcut().toString())), 1, columna++,
+                          Qt::AlignHCenter);
     }
     return *barra;
 }
@@ -35,7 +29,7 @@ void presentarComoFormulario(QWidget& pagina)
     int numero = 0;
     for (QWidget* caja : tabStops(pagina))
         if (QLabel* rotulo = dynamic_cast<Control&>(*caja).caption())
-            rotulo->setText(numerado(++numero, rotulo->text()));
+            rotulo->setText(numbered(++numero, rotulo->text()));
     for (QGridLayout* formulario : pagina.findChildren<QGridLayout*>()) {
         for (const auto& [columna, ancho] : {std::pair{0, anchoDeRotulos}, {1, 128}, {3, 143}})
             if (columna < formulario->columnCount())
@@ -44,9 +38,14 @@ void presentarComoFormulario(QWidget& pagina)
     }
 }
 
-QString numerado(int numero, const QString& rotulo)
+Item aceptarOCancelar(Screen& dialogo, Action aceptar)
 {
-    return menudo(zeroPad(numero, 2)) + ' ' + rotulo.toHtmlEscaped();
+    return Row{Stretch{},
+               dialogo.button("cmdAceptar", "&Aceptar", std::move(aceptar)).withPicture("ok").skipTab(),
+               dialogo.button("cmdCancelar", "Ca&ncelar", [&dialogo] { dialogo.finish(); })
+                   .withPicture("cancel")
+                   .skipTab()
+                   .cancels()};
 }
 
 } // namespace vask::declaracion

@@ -11,8 +11,8 @@ QWidget& barraDeTeclas(std::initializer_list<QPushButton*> botones);
 /// Numbers the page's boxes as the printed form does, and lines up the columns of its groups.
 void presentarComoFormulario(QWidget& pagina);
 
-/// A caption after the small number of its box.
-QString numerado(int numero, const QString& rotulo);
+/// The buttons that end a list dialog.
+Item aceptarOCancelar(Screen& dialogo, Action aceptar);
 
 inline constexpr int anchoDeRotulos = 184;
 

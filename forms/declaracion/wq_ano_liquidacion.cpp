@@ -1,4 +1,5 @@
 #include "declaracion/dialogos.h"
+#include "declaracion/presentacion.h"
 #include "ui/base_screens.h"
 
 namespace vask::declaracion {
@@ -20,12 +21,7 @@ public:
         Column{instruccion,
                Group{"Año de Liquidación",
                      Row{grdAnos, Column{Form{{txtAno_Liquidacion}, {txtAno_Aplicacion}}, Stretch{}}}},
-               Row{Stretch{},
-                   button("cmdAceptar", "&Aceptar", [this] { aceptar(); }).withPicture("ok").skipTab(),
-                   button("cmdCancelar", "Ca&ncelar", [this] { finish(); })
-                       .withPicture("cancel")
-                       .skipTab()
-                       .cancels()}}
+               aceptarOCancelar(*this, [this] { aceptar(); })}
             .attachTo(this);
     }
 

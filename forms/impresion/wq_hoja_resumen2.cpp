@@ -2,6 +2,7 @@
 #include "impresion/hoja_resumen_datos.h"
 #include "ui/base_screens.h"
 #include "ui/icons.h"
+#include "ui/small_print.h"
 
 namespace vask {
 namespace {
@@ -81,13 +82,10 @@ private:
     /// A box of the domicile, with its small number before the caption.
     bctextbox& casilla(const QString& name, const QString& caption, const Value& value)
     {
-        static const QMap<QString, QString> numeros{{"txtDepartamento", "07"},  {"txtProvincia", "08"},
-                                                    {"txtDistrito", "09"},      {"TxtTelefono", "11"},
-                                                    {"TxtCasillaPostal", "12"}, {"txtEmail", "13"}};
-        bctextbox& box = dato(name, caption, value);
-        box.caption()->setText(
-            QString("<small style='color:gray'>%1</small> %2").arg(numeros.value(name, "00"), caption));
-        return box;
+        static const QMap<QString, int> numeros{{"txtDepartamento", 7},   {"txtProvincia", 8},
+                                                {"txtDistrito", 9},       {"TxtTelefono", 11},
+                                                {"TxtCasillaPostal", 12}, {"txtEmail", 13}};
+        return dato(name, numbered(numeros.value(name), caption), value);
     }
 
     Item persona(const QString& quien, const Cursor& datos, bool conRotulos = false)

@@ -101,6 +101,11 @@ void dress(QTableView& view, QAbstractItemModel* model, QWidget* grid)
     view.horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view.horizontalHeader()->setSectionsClickable(false);
     view.horizontalHeader()->setHighlightSections(false);
+    // A list that waits behind an entry area is still read.
+    QPalette legible;
+    legible.setColor(QPalette::Disabled, QPalette::ButtonText,
+                     legible.color(QPalette::Disabled, QPalette::WindowText));
+    view.horizontalHeader()->setPalette(legible);
 }
 
 } // namespace

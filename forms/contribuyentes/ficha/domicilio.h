@@ -1,8 +1,8 @@
 #pragma once
 
-#include "contribuyentes/ficha/casilla.h"
 #include "prgs/ejecutora.h"
 #include "ui/screen.h"
+#include "ui/small_print.h"
 
 namespace vask::ficha {
 
@@ -48,29 +48,29 @@ private:
     bcoptiongroup& Optiongroup1 =
         options("Optiongroup1", {}, {"Local", "Foráneo"}).onChange([this] { cambiarLocalidad(); });
     bccombobox& cboDepartamento =
-        lista("cboDepartamento", casilla(7, "Departamento"), {m_contribuyente, "departamento"})
+        lista("cboDepartamento", numbered(7, "Departamento"), {m_contribuyente, "departamento"})
             .from(CDepartamentoReg, "rotulo", "departamento")
             .onChange([this] {
                 vaciarLugares({"provincia", "distrito"});
             });
-    bccombobox& cboProvincia = lista("cboProvincia", casilla(8, "Provincia"), {m_contribuyente, "provincia"})
+    bccombobox& cboProvincia = lista("cboProvincia", numbered(8, "Provincia"), {m_contribuyente, "provincia"})
                                    .from(CurProvincia, "rotulo", "provincia")
                                    .onChange([this] { vaciarLugares({"distrito"}); });
-    bccombobox& cboDistrito = lista("cboDistrito", casilla(9, "Distrito"), {m_contribuyente, "distrito"})
+    bccombobox& cboDistrito = lista("cboDistrito", numbered(9, "Distrito"), {m_contribuyente, "distrito"})
                                   .from(CurDistrito, "rotulo", "distrito");
     bccombobox& cboTipoHabilitacion =
-        lista("cboTipoHabilitacion", casilla(10, "Tipo Habilitación : "), {CurDirec, "TipoHabilitacion"})
+        lista("cboTipoHabilitacion", numbered(10, "Tipo Habilitación : "), {CurDirec, "TipoHabilitacion"})
             .from(CTipoHabilitacionReg, "rotulo", "codigo");
-    bctextbox& txtNombreHabilitacion = field("txtNombreHabilitacion", casilla(11, "Nombre Habilitación : "),
+    bctextbox& txtNombreHabilitacion = field("txtNombreHabilitacion", numbered(11, "Nombre Habilitación : "),
                                              {CurDirec, "NombreHabilitacion"})
                                            .upper()
                                            .readOnlyWhen(std::not_fn(foraneo))
                                            .tip("F1: Ayuda")
                                            .onKey(Qt::Key_F1, [this] { elegirUbicacion(); })
                                            .onKey(Qt::Key_F3, [this] { elegirUbicacion(); });
-    bccombobox& cboTipoVia = lista("cboTipoVia", casilla(12, "Tipo Via : "), {CurDirec, "TipoVia"})
+    bccombobox& cboTipoVia = lista("cboTipoVia", numbered(12, "Tipo Via : "), {CurDirec, "TipoVia"})
                                  .from(CTipoViaReg, "rotulo", "codigo");
-    bctextbox& txtNombreVia = field("txtNombreVia", casilla(13, "Nombre Via : "), {CurDirec, "NombreVia"})
+    bctextbox& txtNombreVia = field("txtNombreVia", numbered(13, "Nombre Via : "), {CurDirec, "NombreVia"})
                                   .upper()
                                   .enabledWhen(foraneo);
     bctextbox& txtManzanaUrbana =
@@ -79,18 +79,18 @@ private:
         field("txtCuadra", "Cuadra : ", {CurDirec, "Cuadra"}).blankWhenZero().displayOnly();
     bctextbox& txtLado = field("txtLado", "Lado :", {CurDirec, "Lado"}).blankWhenZero().displayOnly();
 
-    bctextbox& txtBlock = dato("txtBlock", casilla(14, "Block : "), "block");
+    bctextbox& txtBlock = dato("txtBlock", numbered(14, "Block : "), "block");
     bctextbox& txtLote = dato("txtLote", "Lote : ", "lote");
     bctextbox& txtNumeroDireccion = dato("txtNumeroDireccion", "Nº Municipal :", "numero_direccion");
     bctextbox& txtNumeroAlterno = dato("txtNumeroAlterno", "Nro. Alt. : ", "numero_alterno");
     bctextbox& txtNumeroDepartamento = dato("txtNumeroDepartamento", "Nro. Dpto. : ", "numero_departamento");
     bctextbox& txtInterior = dato("txtInterior", "Interior :", "interior");
     bctextbox& TxtTelefono =
-        dato("TxtTelefono", casilla(15, "Nº de Teléfono : "), "telefono").digits(9).blankWhenZero();
+        dato("TxtTelefono", numbered(15, "Nº de Teléfono : "), "telefono").digits(9).blankWhenZero();
     bctextbox& TxtCasillaPostal =
-        dato("TxtCasillaPostal", casilla(16, "Casilla Postal : "), "casilla_postal").wide(14);
+        dato("TxtCasillaPostal", numbered(16, "Casilla Postal : "), "casilla_postal").wide(14);
     bctextbox& txtEmail =
-        field("txtEmail", casilla(17, "Correo Electrónico : "), {m_contribuyente, "email"}).chars(30);
+        field("txtEmail", numbered(17, "Correo Electrónico : "), {m_contribuyente, "email"}).chars(30);
 };
 
 } // namespace vask::ficha

@@ -37,7 +37,7 @@ bool Identidad::puedeSerInafecto() const
 void Identidad::vestir()
 {
     txtNumeroDocumento.digits(Documento::digitos(documento().tipo));
-    txtApellidoPaterno.caption()->setText(casilla(4, esEmpresa() ? "Razón Social" : "Apelldio Paterno"));
+    txtApellidoPaterno.caption()->setText(numbered(4, esEmpresa() ? "Razón Social" : "Apelldio Paterno"));
     txtApellidoMaterno.setVisible(!esEmpresa());
     txtNombre.setVisible(!esEmpresa());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "contribuyentes/abrir.h"
-#include "contribuyentes/ficha/casilla.h"
+#include "ui/small_print.h"
 
 namespace vask::ficha {
 
@@ -33,22 +33,22 @@ private:
     Cursor& CTipoDocumentoReg = mcrearcursor("CTipoDocumentoReg");
 
     bccombobox& cboTipoDocumento =
-        choice("cboTipoDocumento", casilla(1, "Tipo Documento"), {m_persona, "tipo_doc"})
+        choice("cboTipoDocumento", numbered(1, "Tipo Documento"), {m_persona, "tipo_doc"})
             .from(CTipoDocumentoReg, "rotulo", "codigo_det")
             .wide(24)
             .onChange([this] { cambiarTipo(); });
     bctextbox& txtNumeroDocumento =
-        field("txtNumeroDocumento", casilla(2, "Nº Documento"), {m_persona, "num_doc"})
+        field("txtNumeroDocumento", numbered(2, "Nº Documento"), {m_persona, "num_doc"})
             .wide(20)
             .onLeave([this] { return validarNumero(); });
     bctextbox& txtFecha_actualizacion =
-        field("txtFecha_actualizacion", casilla(0, "Fecha de Inscripción : ")).dateOnly().displayOnly();
-    bctextbox& txtApellidoPaterno = campoNombre("txtApellidoPaterno", casilla(4, ""), "apellido_paterno");
+        field("txtFecha_actualizacion", numbered(0, "Fecha de Inscripción : ")).dateOnly().displayOnly();
+    bctextbox& txtApellidoPaterno = campoNombre("txtApellidoPaterno", numbered(4, ""), "apellido_paterno");
     bctextbox& txtApellidoMaterno =
-        campoNombre("txtApellidoMaterno", casilla(5, "Apellido Materno"), "apellido_materno");
-    bctextbox& txtNombre = campoNombre("txtNombre", casilla(6, "Nombres"), "nombre");
+        campoNombre("txtApellidoMaterno", numbered(5, "Apellido Materno"), "apellido_materno");
+    bctextbox& txtNombre = campoNombre("txtNombre", numbered(6, "Nombres"), "nombre");
     bccheckbox& CheckEs_inafecto =
-        check("CheckEs_inafecto", casilla(3, "Impuesto Predial : "), {m_contribuyente, "es_inafecto"})
+        check("CheckEs_inafecto", numbered(3, "Impuesto Predial : "), {m_contribuyente, "es_inafecto"})
             .texts("Inafecto", "Afecto");
 };
 
