@@ -47,13 +47,15 @@ RETURN (x'44444A4A'::bigint << 32) + pPredioExpedienteId::bigint;
 -- The server process that holds the declaration, or NULL. Asking by trying the lock would, for an
 -- instant, refuse a clerk who is really opening it.
 CREATE FUNCTION util.poseedor_expediente(pPredioExpedienteId numeric) RETURNS integer
-LANGUAGE sql AS $$
-    SELECT pid
-      FROM pg_locks
-     WHERE locktype = 'advisory' AND granted AND objsubid = 1
-       AND database = (SELECT oid FROM pg_database WHERE datname = current_database())
-       AND (classid::bigint << 32) | objid::bigint = util.clave_expediente(pPredioExpedienteId)
-$$;
+LANGUAGE plpgsql AS $$  -- which keeps its plan: every write of a declaration asks
+BEGIN
+    RETURN (SELECT pid
+              FROM pg_locks
+             WHERE locktype = 'advisory' AND granted AND objsubid = 1
+               AND database = (SELECT oid FROM pg_database WHERE datname = current_database())
+               AND (classid::bigint << 32) | objid::bigint = util.clave_expediente(pPredioExpedienteId)
+             LIMIT 1);
+END $$;
 
 -- False when another connection holds it. However often it is taken, one release frees it.
 CREATE FUNCTION util.tomar_expediente(pPredioExpedienteId numeric) RETURNS boolean

@@ -37,17 +37,20 @@ SELECT true, sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id, estado
 CREATE FUNCTION pago.interes(sec_ejec numeric, tributo numeric, capital numeric, vencimiento date, al date)
 RETURNS numeric
 LANGUAGE plpgsql STABLE STRICT AS $$
+DECLARE
+    vPrimerAno numeric := extract(year FROM vencimiento);
+    vUltimoAno numeric := extract(year FROM al);
 BEGIN
     IF al <= vencimiento THEN
         RETURN 0.00;
     END IF;
-    RETURN (SELECT round(capital * coalesce(sum(m.tim * (upper(mora) - lower(mora))), 0) / 100 / 30, 2)
+    RETURN (SELECT round(capital * coalesce(sum(m.tim * greatest(mora, 0)), 0) / 100 / 30, 2)
               FROM mes_aplicacion m,
-                   make_date(m.ano_aplicacion::integer, m.mes_aplicacion::integer, 1) AS inicio,
-                   LATERAL (SELECT daterange(inicio, (inicio + interval '1 month')::date)
-                                   * daterange(vencimiento, al, '(]')) AS dias (mora)
-             WHERE m.sec_ejec = interes.sec_ejec AND m.tributo = interes.tributo
-               AND m.ano_aplicacion BETWEEN extract(year FROM vencimiento) AND extract(year FROM al));
+                   LATERAL (SELECT make_date(m.ano_aplicacion::integer, m.mes_aplicacion::integer, 1)) AS mes (inicio),
+                   LATERAL (SELECT least(al + 1, (inicio + interval '1 month')::date)
+                                   - greatest(vencimiento + 1, inicio)) AS dias (mora)
+             WHERE m.ano_aplicacion BETWEEN vPrimerAno AND vUltimoAno
+               AND m.sec_ejec = interes.sec_ejec AND m.tributo = interes.tributo);
 END $$;
 
 -- The rise in prices, as a fraction, from the month of pDesde to the month before that of pHasta.
