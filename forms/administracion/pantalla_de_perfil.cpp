@@ -192,8 +192,9 @@ MenuLayout PantallaDePerfil::menuDe(const Value& usuario, const Value& menu) con
         return estaMarcada(cur_menus, titulo.only(claveDeTitulo).set("cuser_id", usuario));
     };
     layout.showsBar = [=, this](const Record& barra) {
-        return estaMarcada(cur_opcion, barra.only(claveDeBarra).set("cuser_id", usuario)) ||
-               estaMarcada(cur_opcio1, {{"cuser_id", usuario},
+        if (estaMarcada(cur_opcion, barra.only(claveDeBarra).set("cuser_id", usuario)))
+            return true;
+        return estaMarcada(cur_opcio1, {{"cuser_id", usuario},
                                         {"cmenu_id", menu},
                                         {"titulo1", barra["titulo"]},
                                         {"titulo_sec1", barra["titulo_sec"]},

@@ -61,7 +61,7 @@ void grabar(db::Transaction& tx, int ano, const std::map<Value, Decimal>& porLad
     std::vector<Value> valores;
     for (const auto& [lado, valor] : porLado) {
         lados.push_back(lado);
-        valores.push_back(valor);
+        valores.emplace_back(valor);
     }
     tx.query(R"(MERGE INTO arancel_cuadra_lado a
                 USING unnest(:lados::numeric[], :valores::numeric[]) AS n (lado, valor)

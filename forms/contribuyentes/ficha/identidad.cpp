@@ -68,7 +68,8 @@ Record Identidad::nombres() const
     const Record escritos =
         recortados(m_persona.record().only({"apellido_paterno", "apellido_materno", "nombre"}));
     // Blanks, because a search by names never finds a null.
-    return esEmpresa() ? escritos.with({{"apellido_materno", " "}, {"nombre", " "}}) : escritos;
+    const Record sinNombres{{"apellido_materno", " "}, {"nombre", " "}};
+    return esEmpresa() ? escritos.with(sinNombres) : escritos;
 }
 
 bool Identidad::rechazar()
