@@ -97,8 +97,10 @@ const DataSession& openList(Workstation& desk)
 
 void tick(const DataSession& cursors, int declarations)
 {
-    for (int row = 0; row < declarations; ++row)
-        cursors["cuRegSeleccionados"].at(row).set("Seleccionado", 1);
+    int row = 0;
+    for (const CursorRow& declaration : cursors["cuRegSeleccionados"].rows())
+        if (const int wanted = row++ < declarations; declaration["Seleccionado"] != wanted)
+            declaration.set("Seleccionado", wanted);
 }
 
 Figure timeToPrint(Workstation& desk)
@@ -130,8 +132,11 @@ const Measure selection("impresion.seleccion", [] {
 const Measure massRun("impresion.masiva", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
-    tick(cursors, 1'000);
-    const double small = timeToPrint(desk).value;
+    const auto printThousand = [&] {
+        tick(cursors, 1'000);
+        return timeToPrint(desk).value;
+    };
+    const double before = printThousand();
     tick(cursors, 10'000);
     double large = 0;
     Figure pause;
@@ -149,8 +154,6 @@ const Measure massRun("impresion.masiva", [] {
             {barePages / bare.value * 1e3, "pages/s"});
     atMost(1, "impresion.masiva memory", memory, {400, "MB"});
     atMost(1, "impresion.masiva longest without repainting", pause, {1000, "ms"});
-    atMost(1.3, "impresion.masiva each at 10,000 and at 1,000", {large / 10'000, "ms"},
-           {small / 1'000, "ms"});
 
     QImage view(document.paper().toSize() / 2, QImage::Format_RGB32);
     QPainter painter(&view);
@@ -158,6 +161,11 @@ const Measure massRun("impresion.masiva", [] {
     atMost(2, "impresion.masiva preview, last and first page",
            timeOf([&] { document.drawPage(painter, pages - 1); }),
            timeOf([&] { document.drawPage(painter, 0); }));
+
+    // On both sides of the long run, during which the machine may have grown busier or quieter.
+    const double small = (before + printThousand()) / 2;
+    atMost(1.3, "impresion.masiva each at 10,000 and at 1,000", {large / 10'000, "ms"},
+           {small / 1'000, "ms"});
 });
 
 const Measure summarySheets("impresion.hojas", [] {
