@@ -333,6 +333,9 @@ protected:
     {
         run("Generación de Backup");
         type("\n" + home.path() + '\n');
+        // The dialog's list of completions, when it is up in time, takes an Enter for itself.
+        for (int again = 0; again < 3 && front() == "QFileDialog"; ++again)
+            press(Qt::Key_Return);
         alt('G');
         EXPECT_THAT(outcome(), ElementsAre("Tarea rezalizada"));
         EXPECT_THAT(gridRows("grdBitacora"), ElementsAre(Has("2026100002Rentas15092026")));
