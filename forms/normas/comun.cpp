@@ -15,14 +15,14 @@ std::vector<Col> columnasDeLado(Col primera)
     return {std::move(primera),
             Col("Sector", "sector").digits(2).centred(),
             Col("Manzana", "manzana").digits(2).centred(),
-            Col("Codigo", "via").digits(4).centred(),
-            Col("Nombre", "nombre_via").wide(16).stretch(),
-            Col("Tipo", "nombre_tipo_via").wide(10),
+            Col("Codigo", "via").digits(4).centred().under("Via"),
+            Col("Nombre", "nombre_via").wide(16).stretch().under("Via"),
+            Col("Tipo", "nombre_tipo_via").wide(10).under("Via"),
             Col("Lado", "lado").digits(1).centred(),
             Col("Cuadra", "cuadra").digits(5).centred(),
-            Col("Codigo", "habilitacion").digits(4).centred(),
-            Col("Nombre", "nombre_habilitacion").wide(16).stretch(),
-            Col("Tipo", "nombre_tipo_habilitacion").wide(20),
+            Col("Codigo", "habilitacion").digits(4).centred().under("Habilitación"),
+            Col("Nombre", "nombre_habilitacion").wide(16).stretch().under("Habilitación"),
+            Col("Tipo", "nombre_tipo_habilitacion").wide(20).under("Habilitación"),
             Col("Manzana\nUrbana", "manzana_urbana").chars(5).centred()};
 }
 

@@ -154,11 +154,7 @@ bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cur
     : Declared(parent, screen, name), m_cursor(&cursor), m_columns(std::move(columns)),
       m_model(new Model(*this)), m_editor(new QLineEdit(viewport()))
 {
-    QStringList headings;
-    for (const Col& column : m_columns)
-        headings << column.m_heading;
-    if (!headings.join("").isEmpty())
-        setHorizontalHeader(new GroupedHeader(headings, this));
+    groupHeadings(*this);
     dress(*this, m_model, this);
     setTabKeyNavigation(false);
     setAutoScroll(false);
@@ -185,11 +181,21 @@ bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cur
     m_editor->installEventFilter(this);
 }
 
+void bcgrid::groupHeadings(QTableView& view)
+{
+    QStringList headings;
+    for (const Col& column : m_columns)
+        headings << column.m_heading;
+    if (!headings.join("").isEmpty())
+        view.setHorizontalHeader(new GroupedHeader(headings, &view));
+}
+
 bcgrid& bcgrid::frozen(int columns)
 {
     // A second view of the same rows, laid over the left edge.
     m_frozenCount = columns;
     m_frozen = new QTableView(this);
+    groupHeadings(*m_frozen);
     dress(*m_frozen, m_model, this);
     m_frozen->setSelectionModel(selectionModel());
     m_frozen->setAutoScroll(false);

@@ -139,6 +139,8 @@ private:
 
     QVariant cell(int row, int column, int role) const;
     Format formatOf(const Col& column) const;
+    /// Gives the view a header of two levels when any column stands under a heading.
+    void groupHeadings(QTableView& view);
     int indexOf(const QString& column) const;
     bool isEditable(int column) const;
     int nextEditable(int from, int step) const;
