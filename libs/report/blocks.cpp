@@ -73,11 +73,26 @@ private:
         }
     }
 
+    static TextStyle headStyle(const Column& column) { return {Font::SmallBold, column.value.align()}; }
+
     Band head() const
     {
         Band band = titleBand(m_table.title, m_flow.width());
         const double top = band.height();
-        cells(band, top + linePadding / 2, Font::SmallBold, &Column::heading);
+        // The headings stand on a common line, next to the rows they head.
+        std::vector<double> heights;
+        for (size_t index = 0; const Column& column : m_table.columns) {
+            Band probe;
+            heights.push_back(
+                cell(probe, m_edges[index], m_edges[index + 1], 0, column.heading, headStyle(column)));
+            ++index;
+        }
+        const double tallest = std::ranges::max(heights);
+        for (size_t index = 0; const Column& column : m_table.columns) {
+            cell(band, m_edges[index], m_edges[index + 1], top + linePadding / 2 + tallest - heights[index],
+                 column.heading, headStyle(column));
+            ++index;
+        }
         const QRectF bar(0, top, m_flow.width(), band.height() + linePadding / 2 - top);
         band.shade(bar, m_table.title.isEmpty() ? ink::shade : ink::faintShade);
         band.frame(bar);
