@@ -32,17 +32,9 @@ inline QByteArray contentOf(const QString& path)
 
 class AdministracionTest : public ScreenTest {
 protected:
-    explicit AdministracionTest(Data data = Data::NewUnit) : ScreenTest(data) { install(session.home); }
-
-    /// Makes the folder a workstation of the test's database.
-    void install(const QDir& folder, const QString& moreSettings = {})
+    explicit AdministracionTest(Data data = Data::NewUnit) : ScreenTest(data)
     {
-        folder.mkpath("sys");
-        QFile file(folder.filePath("sys/sys_cont.ovr"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QString("ano_ins=2026\nserv_db=%1\nnombre_db=%2\nsec_ejec=100001\nusuario_db=vask_app\n%3")
-                       .arg(database.settings().host, database.settings().database, moreSettings)
-                       .toUtf8());
+        install(session.home, database);
     }
 
     /// With the password "secreta".

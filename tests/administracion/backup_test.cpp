@@ -75,7 +75,7 @@ TEST_F(Backup, ABackupRestoresIntoANewDatabaseWithTheSameRows)
     EXPECT_THAT(realizar("Recuperar Backup"), Has("Solo un supervisor"));
     session.glsupervisor = true;
     given("CREATE ROLE vask_copia LOGIN CREATEDB IN ROLE vask_owner");
-    install(session.home, "usuario_backup=vask_copia");
+    install(session.home, database, "usuario_backup=vask_copia");
     messages.answers = {Answer::No, Answer::Yes};
     click("Recuperar Backup");
     const QString aviso = realizar("Recuperar Backup");
@@ -94,10 +94,10 @@ TEST_F(Backup, AFailedBackupLeavesNeitherFileNorLog)
 {
     open(abrir_wq_rentas_backup);
     elegirCarpeta(carpeta);
-    install(session.home, "usuario_backup=nadie");
+    install(session.home, database, "usuario_backup=nadie");
     EXPECT_THAT(realizar("Generar"), Has("Error al conectarse"));
 
-    install(session.home);
+    install(session.home, database);
     given("CREATE TABLE ajena ()");
     EXPECT_EQ(realizar("Generar"), problemas);
     EXPECT_TRUE(QDir(carpeta).isEmpty());
@@ -116,7 +116,7 @@ TEST_F(Backup, ABadLogRowOrFileRestoresNothing)
                       {{"sec_ejec", unit}, {"archivo", registrado}, {"ruta", carpeta}, {"fecha", today}});
     QFile(carpeta + "/roto.bak").open(QIODevice::WriteOnly);
     open(abrir_wq_rentas_backup);
-    press(Qt::Key_R, Qt::AltModifier);
+    alt('R');
 
     EXPECT_THAT(realizar("Recuperar Backup"), Has("no válido"));
     clickCell("grdBitacora", 1);

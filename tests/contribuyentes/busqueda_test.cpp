@@ -29,7 +29,7 @@ TEST_F(Busqueda, FindsTaxpayersOfAnyUnitByDocumentOrNames)
     type("\n20900000301\n");
     EXPECT_THAT(gridRows("grdLista"), ElementsAre("RUC|20900000301|PESQUERA MAR SERENO S.A.C."));
 
-    press(Qt::Key_A, Qt::AltModifier);
+    alt('A');
     type("\n\n\n\n");
     EXPECT_THAT(said(), ElementsAre("Ingrese algun criterio......"));
     type("d'a\n\nluc\n\n");

@@ -19,7 +19,6 @@ protected:
     Caja() : ScreenTest(Data::Demo) {}
     void SetUp() override { open(abrir_wq_caja); }
 
-    void alt(char letra) { press(Qt::Key(letra), Qt::AltModifier); }
     void abrirPredial()
     {
         press(Qt::Key_End);

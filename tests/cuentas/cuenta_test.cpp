@@ -30,7 +30,7 @@ TEST_F(Cuenta, IsGeneratedCancelledAndGeneratedAgain)
 {
     open(abrir_cta_cte_generacion1, 19);
     EXPECT_FALSE(enabled("cmdCancelar"));
-    press(Qt::Key_G, Qt::AltModifier);
+    alt('G');
     EXPECT_THAT(said(), ElementsAre(advertencia));
     EXPECT_EQ(text("txtMensaje"), "CUENTA CORRIENTE GENERADA CORRECTAMENTE.");
     const QStringList generada = cuentasDe(19);
@@ -38,7 +38,7 @@ TEST_F(Cuenta, IsGeneratedCancelledAndGeneratedAgain)
     EXPECT_THAT(gridRows("grdDeclaraciones"), ElementsAre(Has(text("txtAutoavaluo") + "|A")));
     EXPECT_EQ(text("txtAutoavaluo"), text("txtBase"));
     EXPECT_FALSE(enabled("cmdGenerar"));
-    press(Qt::Key_U, Qt::AltModifier);
+    alt('U');
     EXPECT_TRUE(visible("grdCuotas"));
     takePicture();
 
@@ -48,7 +48,7 @@ TEST_F(Cuenta, IsGeneratedCancelledAndGeneratedAgain)
     EXPECT_EQ(cuentasDe(19), generada);
     allowWrites("cta_cte_renta");
 
-    press(Qt::Key_C, Qt::AltModifier);
+    alt('C');
     EXPECT_THAT(cuentasDe(19), IsEmpty());
     EXPECT_EQ(text("txtMensaje") + text("txtCuenta") + text("txtAutoavaluo"), "");
     EXPECT_THAT(gridRows("grdCuotas"), IsEmpty());
@@ -126,7 +126,7 @@ TEST_F(Cuenta, TheStatementShowsAndPrintsOnlyTheYearsAccount)
     EXPECT_EQ(text("txtImporteCancelado") + ' ' + text("txtTotalCancelado"), "78.68 80.47");
     EXPECT_EQ(text("txtImportePendiente") + ' ' + text("txtTotalPendiente"), "78.70 85.29");
 
-    press(Qt::Key_E, Qt::AltModifier);
+    alt('E');
     click("Imprimir");
     EXPECT_THAT(printer.takeOne().text(),
                 AllOf(Has("SOTOMAYOR TELLO FERNANDO"),

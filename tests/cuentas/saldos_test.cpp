@@ -19,7 +19,6 @@ class Saldos : public ScreenTest {
 protected:
     Saldos() : ScreenTest(Data::Demo) {}
 
-    void alt(char letra) { press(Qt::Key(letra), Qt::AltModifier); }
     void registro(int contribuyente)
     {
         open(saldos::abrir_wq_saldo_inicial_registro,

@@ -19,7 +19,6 @@ protected:
     }
 
     void pulsar(Tecla tecla) { press(static_cast<Qt::Key>(tecla)); }
-    void alt(char letra) { press(static_cast<Qt::Key>(letra), Qt::AltModifier); }
     QStringList grabar()
     {
         pulsar(Grabar);

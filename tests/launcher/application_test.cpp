@@ -17,12 +17,7 @@ protected:
 
     void writeSettings(const QString& moreLines = {})
     {
-        session.home.mkpath("sys");
-        QFile file(session.home.filePath("sys/sys_cont.ovr"));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QString("ano_ins=2025\nserv_db=%1\nnombre_db=%2\nsec_ejec=100001\nusuario_db=vask_app\n%3")
-                       .arg(database.settings().host, database.settings().database, moreLines)
-                       .toUtf8());
+        install(session.home, database, "ano_ins=2025\n" + moreLines);
     }
 
     void addUser(const QString& id, const Record& differences = {})
@@ -169,7 +164,7 @@ TEST_F(Application, AStartThatFailsGivesOneMessageWithItsCause)
         EXPECT_EQ(status, 1);
         EXPECT_EQ(front(), "");
     };
-    const std::pair<QString, QString> damages[] = {{"\x01\x02", "la línea 6 está dañada"},
+    const std::pair<QString, QString> damages[] = {{"\x01\x02", "la línea 8 está dañada"},
                                                    {"serv_db=" + home.path(), "el servidor no responde"},
                                                    {"usuario_db=nadie", "rechazó el usuario o la clave"},
                                                    {"nombre_db=otra", "la base de datos no existe"},

@@ -20,7 +20,7 @@ protected:
     bool entrar(const QString& usuario, const QString& clave)
     {
         const QDir equipo(home.filePath(QString("equipo%1").arg(++equipos)));
-        install(equipo);
+        install(equipo, database);
         act([=, this] { runApplication(equipo, messages, session.now); });
         type(usuario + '\n' + clave + '\n');
         const bool aceptado = front() == "mainWindow";

@@ -3,7 +3,6 @@
 //   VASK_MONKEY_SEED    another run
 //   VASK_MONKEY_TRACE   print every step and message, to see what led to a crash
 
-#include "installation.h"
 #include "launcher/commands.h"
 #include "monkey.h"
 

@@ -1,6 +1,5 @@
 #include "office.h"
 
-#include "installation.h"
 #include "launcher/application.h"
 
 #include <QtWidgets>

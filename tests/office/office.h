@@ -22,7 +22,6 @@ protected:
     void runFromGrid(const QString& grid, const QString& entry);
     void tabTo(const QString& control);
     void push(const QString& button);
-    void alt(char letter) { press(Qt::Key(letter), Qt::AltModifier); }
     /// Esc, which must close the front window.
     void escape();
 

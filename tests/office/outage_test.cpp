@@ -1,8 +1,8 @@
 #include "cuentas/caja/caja_datos.h"
 #include "cuentas/cuentas_datos.h"
 #include "dice.h"
-#include "installation.h"
 #include "office.h"
+#include "own_server.h"
 
 #include <atomic>
 #include <thread>

@@ -11,15 +11,7 @@ class StartUp : public ScreenTest {
 protected:
     std::unique_ptr<Workstation> start(const QString& provider)
     {
-        QSettings file(session.home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat);
-        for (const auto& [key, value] : Record{{"ano_ins", 2024},
-                                               {"sec_ejec", unit},
-                                               {"provee_db", provider},
-                                               {"serv_db", database.settings().host},
-                                               {"nombre_db", database.settings().database},
-                                               {"usuario_db", "vask_app"}})
-            file.setValue(key, value.text());
-        file.sync();
+        install(session.home, database, "ano_ins=2024\nprovee_db=" + provider);
         return coneccion(session.home, messages, window);
     }
 

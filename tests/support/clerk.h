@@ -23,6 +23,8 @@ public:
     /// Clicks into the box, unless the focus is there, and types over its text.
     void type(const QString& box, const QString& keys);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});
+    /// Alt and a capital letter: a button's or a page's hot key.
+    void alt(char letter) { press(Qt::Key(letter), Qt::AltModifier); }
     /// A button, a box, a check box, an option (by its text) or a page (by its name).
     void click(const QString& name);
     /// In a drop-down list, the first item that contains the text.

@@ -1,6 +1,7 @@
 #include "support/database.h"
 
 #include <QDir>
+#include <QTextStream>
 #include <QUuid>
 
 namespace vask::test {
@@ -107,13 +108,30 @@ void DatabaseTest::cutConnection()
 QStringList DatabaseTest::inconsistencies()
 {
     QStringList broken;
-    for (const QFileInfo& check : QDir(VASK_SOURCE_DIR "/db/consistency").entryInfoList({"*.sql"})) {
+    for (const QFileInfo& check : QDir(sourcePath("db/consistency")).entryInfoList({"*.sql"})) {
         QFile file(check.filePath());
         file.open(QIODevice::ReadOnly);
         for (const QString& row : rows(file.readAll()))
             broken << check.baseName() + ": " + row;
     }
     return broken;
+}
+
+QString sourcePath(const QString& relative)
+{
+    return VASK_SOURCE_DIR "/" + relative;
+}
+
+void install(const QDir& home, const TestDatabase& database, const QString& moreSettings)
+{
+    home.mkpath("sys");
+    QFile file(home.filePath("sys/sys_cont.ovr"));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    QTextStream(&file) << "ano_ins=" << workingYear << "\nsec_ejec=" << unit
+                       << "\nserv_db=" << database.settings().host
+                       << "\nnombre_db=" << database.settings().database
+                       << "\nusuario_db=vask_app\nimpresora_pdf=impresos\n"
+                       << moreSettings;
 }
 
 } // namespace vask::test

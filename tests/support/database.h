@@ -3,6 +3,7 @@
 #include "db/connection.h"
 #include "support/printers.h"
 
+#include <QDir>
 #include <gmock/gmock.h>
 
 namespace vask::test {
@@ -39,6 +40,13 @@ private:
 
 /// Moves the server packages' today on this connection.
 void setToday(db::Connection& connection, QDate date);
+
+/// A file of the source tree.
+QString sourcePath(const QString& relative);
+
+/// Makes the folder a workstation of that database, which prints into its own subfolder "impresos".
+/// A line of `moreSettings` takes the place of the one of the same name.
+void install(const QDir& home, const TestDatabase& database, const QString& moreSettings = {});
 
 /// Each row as its columns joined by '|', nulls empty: made for ElementsAre("1|SECTOR 01|A").
 QStringList rowsOf(const db::Result& result);

@@ -99,7 +99,7 @@ TEST_F(Controls, ARefusingBoxHoldsTheFocusAgainstEverythingButTheExit)
     type("13\n\t");
     for (const QString target : {"fecha", "activo", "Foráneo", "grilla", "pDos", "Grabar"})
         click(target);
-    press(Qt::Key_D, Qt::AltModifier);
+    alt('D');
     press(Qt::Key_F7);
     EXPECT_EQ(said(), QStringList(10, "trece"));
     EXPECT_EQ(focused(), "codigo");

@@ -2,16 +2,9 @@
 
 #include "support/database.h"
 
-#include <QDir>
 #include <QProcess>
 
 namespace vask::test {
-
-/// A file of the source tree.
-QString sourcePath(const QString& relative);
-
-/// Makes the folder a workstation of that database, which prints into its own subfolder "impresos".
-void install(const QDir& home, const TestDatabase& database);
 
 /// A database server with durable commits that no other test shares. While it lasts, every TestDatabase is
 /// made on it, so it must be the first base of a fixture.

@@ -1,22 +1,6 @@
-#include "installation.h"
+#include "own_server.h"
 
 namespace vask::test {
-
-QString sourcePath(const QString& relative)
-{
-    return VASK_SOURCE_DIR "/" + relative;
-}
-
-void install(const QDir& home, const TestDatabase& database)
-{
-    home.mkpath("sys");
-    QFile file(home.filePath("sys/sys_cont.ovr"));
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    QTextStream(&file) << "ano_ins=" << workingYear << "\nsec_ejec=" << unit
-                       << "\nserv_db=" << database.settings().host
-                       << "\nnombre_db=" << database.settings().database
-                       << "\nusuario_db=vask_app\nimpresora_pdf=impresos\n";
-}
 
 OwnServer::OwnServer()
 {
