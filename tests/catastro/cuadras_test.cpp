@@ -105,6 +105,7 @@ TEST_F(Cuadras, ABoxHoldsTheFocusUntilItPassesUnlessNothingCan)
     type("1\n");
     press(Qt::Key_F1);
     EXPECT_THAT(gridRows("lstDev"), ElementsAre("01|M1", "02|M2", "03|M3"));
+    takePicture();
     press(Qt::Key_End);
     type("\n1\n");
     press(Qt::Key_F1);
