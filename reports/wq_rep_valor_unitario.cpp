@@ -11,17 +11,18 @@ Layout wq_rep_Valor_Unitario()
          .unidad = "Ejecutora.nombre",
          .subtitulo = named("Ejecutora.region_natural",
                             {{"1", "Región Costa"}, {"2", "Región Sierra"}, {"3", "Región Selva"}})},
+        // As on the screen, a category with no value for an element stays blank.
         {Table{
             .title = "Valores por metro cuadrado de área construida",
             .rows = "Categoria",
             .columns = {{"Categoría", 10, Source("letra").centred()},
-                        {"Muros y Columnas", 13, amount("muro")},
-                        {"Techos", 13, amount("techo")},
-                        {"Pisos", 13, amount("piso")},
-                        {"Puertas y Ventanas", 13, amount("puerta")},
-                        {"Revestimientos", 14, amount("revestimiento")},
-                        {"Baños", 13, amount("bano")},
-                        {"Instalaciones Eléctricas", 13, amount("electrica")}},
+                        {"Muros y Columnas", 13, amount(unlessZero("muro"))},
+                        {"Techos", 13, amount(unlessZero("techo"))},
+                        {"Pisos", 13, amount(unlessZero("piso"))},
+                        {"Puertas y Ventanas", 13, amount(unlessZero("puerta"))},
+                        {"Revestimientos", 14, amount(unlessZero("revestimiento"))},
+                        {"Baños", 13, amount(unlessZero("bano"))},
+                        {"Instalaciones Eléctricas", 13, amount(unlessZero("electrica"))}},
         }});
 }
 
