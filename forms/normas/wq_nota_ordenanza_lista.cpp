@@ -78,7 +78,7 @@ private:
     bcgrid& grdNormas =
         grid("grdNormas", cur_cab,
              {Col("Nº  Norma", "sec_ordenanza").zeroPadded().centred(),
-              Col("Motivo de la Norma", "nombre_tipo_ordenanza").wide(31),
+              Col("Motivo de la Norma", "nombre_tipo_ordenanza").wide(28),
               Col("Fecha\npublicación", "fecha_publicacion").centred(),
               Col("Nota", "nota").wide(40).stretch(), Col("Cod. Doc.", "nombre_cod_doc").wide(20),
               Col("Núm. Documento", "num_doc").wide(13), Col("E", "estado").centred(),
