@@ -107,7 +107,8 @@ Row::Row(std::initializer_list<Item> items)
         if (&item == items.begin()) {
             m_caption = item.m_caption;
         } else if (item.m_caption) {
-            line->addSpacing(gapBeforeCaption);
+            // The gap is the caption's own, so that it goes when the box is hidden.
+            item.m_caption->setContentsMargins(gapBeforeCaption, 0, 0, 0);
             line->addWidget(snug(item.m_caption));
         }
         item.addBodyTo(*line);
