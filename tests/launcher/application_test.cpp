@@ -1,9 +1,5 @@
-#include "db/local_database.h"
+#include "../administracion/administracion_test.h"
 #include "launcher/application.h"
-#include "prgs/password.h"
-#include "support/clerk.h"
-
-#include <QtWidgets>
 
 namespace vask::test {
 namespace {
@@ -11,22 +7,13 @@ namespace {
 const QString refused = "Usuario o clave incorrectos";
 
 /// The whole application, on an installation that points at the test's database.
-class Application : public ScreenTest {
+class Application : public AdministracionTest {
 protected:
     Application() { writeSettings(); }
 
     void writeSettings(const QString& moreLines = {})
     {
         install(session.home, database, "ano_ins=2025\n" + moreLines);
-    }
-
-    void addUser(const QString& id, const Record& differences = {})
-    {
-        static const QString hash = hashPassword("secreta");
-        admin->insert(
-            "users",
-            Record{{"cuser_id", id}, {"cpassword", hash}, {"cmenu_id", "03"}, {"sec_ejec", unit}}.with(
-                differences));
     }
 
     void start()
@@ -133,7 +120,7 @@ TEST_F(Application, EveryFailedLoginGetsTheSameMessage)
 
 TEST_F(Application, TheLoginTakesTheUserFromTheServerAndKeepsTheLocalTablesInStep)
 {
-    addUser("CAJERA01", {{"lcontador", "S"}});
+    addUser("CAJERA01", {{"cmenu_id", "03"}, {"lcontador", "S"}});
     given("INSERT INTO users_menu (cuser_id, cmenu_id, titulo, titulo_sec, tipo) VALUES "
           "('CAJERA01', '03', '06', '00', 'Menu'), ('CAJERA01', '00', '08', '00', 'Menu')");
     db::LocalDatabase local(session.home);
