@@ -53,7 +53,7 @@ TEST_F(Predios, SearchesByCheckedCriteriaAndListsBySequence)
     EXPECT_THAT(gridRows("lstDev"), ElementsAre("0007|LA UNIÓN", "0005|LAS ORQUÍDEAS", "0006|LOS CIPRESES"));
     press(Qt::Key_Down);
     type("\n\n");
-    EXPECT_EQ(text("TxtNombre_tipo_via") + '|' + text("TxtNombre_via"), "CALLE|LAS ORQUÍDEAS");
+    EXPECT_EQ(texts({"TxtNombre_tipo_via", "TxtNombre_via"}), "CALLE|LAS ORQUÍDEAS");
     EXPECT_THAT(codigos(), ElementsAre("02030001", "02040001", "02030002", "02040002", "02040003"));
     EXPECT_EQ(gridRows("Grdpredio")[0],
               "02030001|2|LOS JAZMINES|URBANIZACION|5|LAS ORQUÍDEAS|CALLE|H|1|1|131|||||4|0");
@@ -162,7 +162,7 @@ TEST_F(Predios, OnlyAnExemptPropertyHasAUseAndAnOwner)
     const QString regimen = "es_inafecto, grupo, sub_grupo, uso_predio, propietario_id";
     irA("02040003");
     menu("Modificar");
-    EXPECT_EQ(text("txtUso_Predio_Descripcion") + '|' + text("txtPropietario_Descripcion"),
+    EXPECT_EQ(texts({"txtUso_Predio_Descripcion", "txtPropietario_Descripcion"}),
               "CENTRO EDUCATIVO|ASOC. EDUCATIVA LOS PINOS");
     takePicture();
     click("txtUso_Grupo");

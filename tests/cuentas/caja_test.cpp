@@ -212,8 +212,7 @@ TEST_F(Caja, TheTributeDialogsRefuseBadAmountsAndCancelRestores)
     EXPECT_THAT(gridRows("grdDetalle"), ElementsAre("DERECHO DE TRÁMITE|3|5.00|15.00"));
 
     alt('C');
-    EXPECT_EQ(text("txtNumeroRecibo") + '|' + text("txtNumeroDocumento") + '|' + text("txtTotal"),
-              "1|90000018|0.00");
+    EXPECT_EQ(texts({"txtNumeroRecibo", "txtNumeroDocumento", "txtTotal"}), "1|90000018|0.00");
 }
 
 TEST_F(Caja, TheStoredPayerIsThePrintedOne)

@@ -226,7 +226,7 @@ TEST_F(Saldos, TheButtonsActOnlyOnTheDocumentThatTheBoxesName)
     press(Qt::Key_F2);
     press(Qt::Key_End);
     type("\n");
-    EXPECT_EQ(text("txtNum_doc") + '|' + text("Text1"), "038-2026-MDVS|Pendiente");
+    EXPECT_EQ(texts({"txtNum_doc", "Text1"}), "038-2026-MDVS|Pendiente");
     type("txtNota", "otra");
     click("cmdAprobar_documento");
     click("Salir");

@@ -48,7 +48,7 @@ TEST_F(Bloqueo, TheListRefusesADeclarationInUseAndStaysOpen)
     takePicture();
     press(Qt::Key_Down);
     alt('A');
-    EXPECT_EQ(textos({"txtExpedienteID", "lbEstado"}), "0000000018|Contribuyente Exonerado");
+    EXPECT_EQ(texts({"txtExpedienteID", "lbEstado"}), "0000000018|Contribuyente Exonerado");
 }
 
 TEST_F(Bloqueo, OneTakenAfterTheListsTestIsNotLoaded)
@@ -97,7 +97,7 @@ TEST_F(Bloqueo, ALoadOrANewThatFailsLeavesTheScreenEmpty)
     type("0190000001\n");
     pulsar(Nuevo);
     EXPECT_THAT(said(), ElementsAre(errorBox, errorBox));
-    EXPECT_EQ(textos({"txtExpedienteID", "txtApe_Pat_Tit", "txtdescvia", "txtcod_lote"}), "|||");
+    EXPECT_EQ(texts({"txtExpedienteID", "txtApe_Pat_Tit", "txtdescvia", "txtcod_lote"}), "|||");
     EXPECT_EQ(barra(), "Nuevo Expedientes");
     EXPECT_FALSE(bloqueada(14) || bloqueada(15));
 }

@@ -54,7 +54,7 @@ TEST_F(Construccion, ADeleteDuringAChangeStoresOnlyLinesAndSummary)
     type("txtvalor_otras_instalaciones", "1\n");
     menuDeLineas("Eliminar");
     pulsar(Restaurar);
-    EXPECT_EQ(textos({"txtArea_terreno", "txtvalor_otras_instalaciones"}), "420.00|77.00");
+    EXPECT_EQ(texts({"txtArea_terreno", "txtvalor_otras_instalaciones"}), "420.00|77.00");
     EXPECT_THAT(pisos(), ElementsAre("1|01", "3|03", "4|04", "5|05"));
 
     menuDeLineas("Insertar");
@@ -89,7 +89,7 @@ TEST_F(Construccion, TheBoxesOfALineRefuseWhatCannotBe)
         EXPECT_EQ(focused() == caso.caja, caso.retiene);
         EXPECT_EQ(said().join('|'), caso.aviso);
     }
-    EXPECT_EQ(textos({"txtano_construccion", "txtvalormuro"}), "|355.79");
+    EXPECT_EQ(texts({"txtano_construccion", "txtvalormuro"}), "|355.79");
 
     pulsar(Restaurar);
     alt('D');

@@ -40,7 +40,7 @@ TEST_F(Declarativa, BoxesCorrectWhatIsTypedAsTheyAreLeft)
         EXPECT_EQ(said().join('|'), caso.aviso);
     }
     type("txtMotivo_Declaracion", "04");
-    EXPECT_EQ(textos({"txtTipo_Reemplazo_DJU", "txtExpediente_Anterior", "txtPorcentaje_Propiedad"}),
+    EXPECT_EQ(texts({"txtTipo_Reemplazo_DJU", "txtExpediente_Anterior", "txtPorcentaje_Propiedad"}),
               "||100.00");
 }
 
@@ -48,7 +48,7 @@ TEST_F(Declarativa, AStoredCodeThatIsNoLongerListedStaysUntilItsBoxIsLeft)
 {
     given("UPDATE tipo_predio SET estado = 'I' WHERE tipo_predio = 1");
     cargar("0190000001");
-    EXPECT_EQ(textos({"txttipo_predio", "txtdesctipo"}), "01|");
+    EXPECT_EQ(texts({"txttipo_predio", "txtdesctipo"}), "01|");
     pulsar(Modificar);
     type("2\n");
     EXPECT_EQ(text("txtExpediente"), "0000000001");
@@ -76,7 +76,7 @@ TEST_F(Informativa, TheMotiveDecidesTheSpecificationAndTheTransfer)
     EXPECT_EQ(text("txtDocumento_Presentado") + focused(), "02txtDocPresenTransf");
 
     type("txtMotivo_Declaracion", "03");
-    EXPECT_EQ(textos({"txtFecha_Transferencia", "txtNombre_Notaria"}), "|");
+    EXPECT_EQ(texts({"txtFecha_Transferencia", "txtNombre_Notaria"}), "|");
     EXPECT_THAT(gridRows("grd_Transfirientes"), IsEmpty());
     press(Qt::Key_F1);
     EXPECT_EQ(title(), "Ayuda: MODIFICACION-CARACTERISTICAS");
@@ -95,8 +95,8 @@ protected:
 
     QString direccion() const
     {
-        return textos({"txtCodigo_zona", "txtcodigo_via", "txtmanzana", "txtCuadra", "txtLado",
-                       "txtCod_Sector", "txtCodManzana", "txtnum_direccion", "txtcod_lote"});
+        return texts({"txtCodigo_zona", "txtcodigo_via", "txtmanzana", "txtCuadra", "txtLado",
+                      "txtCod_Sector", "txtCodManzana", "txtnum_direccion", "txtcod_lote"});
     }
 };
 
@@ -168,13 +168,13 @@ TEST_F(Ubicacion, APickedExemptPropertyBringsItsUseAndCannotBeRetyped)
     pulsar(Restaurar);
     pulsar(Nuevo);
     type("0620900000334");
-    EXPECT_EQ(textos({"lbEstado", "lblTipo_Persona"}), "Contribuyente Inafecto|PERSONA JURIDICA");
+    EXPECT_EQ(texts({"lbEstado", "lblTipo_Persona"}), "Contribuyente Inafecto|PERSONA JURIDICA");
     EXPECT_FALSE(visible("txtNombres_Tit"));
     alt('I');
     type("\n");
     type("txtnum_direccion", "103\n");
     type("txtGrupo", "1\n");
-    EXPECT_EQ(textos({"txtnum_direccion", "txtdescuso_predio", "txtValor_arancel"}), "101|TEMPLO|260.00");
+    EXPECT_EQ(texts({"txtnum_direccion", "txtdescuso_predio", "txtValor_arancel"}), "101|TEMPLO|260.00");
 }
 
 } // namespace

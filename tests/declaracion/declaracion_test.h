@@ -71,14 +71,6 @@ protected:
         return activos.join(' ');
     }
 
-    QString textos(const QStringList& cajas) const
-    {
-        QStringList mostrados;
-        for (const QString& caja : cajas)
-            mostrados << text(caja);
-        return mostrados.join('|');
-    }
-
     QStringList guardado(const QString& tabla, const QString& columnas, int id = 60)
     {
         return rows(QString("SELECT %1 FROM %2 WHERE predio_expediente_id = %3 ORDER BY 1")

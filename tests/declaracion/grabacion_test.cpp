@@ -15,7 +15,7 @@ TEST_F(Declarativa, ANewPropertyIsDeclaredSavedAndAssessedByKeyboard)
     EXPECT_EQ(text("txtcod_lote"), "01-04-0003");
     menuDeLineas("Insertar");
     type("casa\n01032003071\nbcdaede590\n");
-    EXPECT_EQ(textos({"txtvalormuro", "txtTotal", "txtValor_arancel"}), "229.39|734.44|218.00");
+    EXPECT_EQ(texts({"txtvalormuro", "txtTotal", "txtValor_arancel"}), "229.39|734.44|218.00");
     alt('G');
     EXPECT_THAT(said(), ElementsAre("Antes debe grabar sus cambios"));
 
@@ -41,7 +41,7 @@ TEST_F(Declarativa, ANewPropertyIsDeclaredSavedAndAssessedByKeyboard)
     EXPECT_THAT(messages.take(true), Contains("Autoavalúo generado correctamente."));
     EXPECT_THAT(gridRows("GrdConstruccion"),
                 ElementsAre("01-03|23|01|BCDAEDE|734.44|No Corresponde|594.90|590.00|350,991.00|CASA"));
-    EXPECT_EQ(textos({"txtPorcentaje_depreciacion", "TxtValor_terreno_urbano", "txtautoavaluo"}),
+    EXPECT_EQ(texts({"txtPorcentaje_depreciacion", "TxtValor_terreno_urbano", "txtautoavaluo"}),
               "19.00|152,600.00|503,591.00");
     EXPECT_FALSE(enabled("cbAutovaluo") || enabled("txtArea_terreno"));
     EXPECT_TRUE(bloqueada(60));
@@ -82,7 +82,7 @@ TEST_F(Informativa, ATransferOfAnExistingPropertyIsSavedFoundAndChanged)
     cargar("0190000004");
     EXPECT_THAT(gridRows("grd_Transfirientes"), ElementsAre("01|90000001|ALARCÓN BENITES ROSA MARÍA",
                                                             "01|90000002|BARRIENTOS CUEVA JULIO CÉSAR"));
-    EXPECT_EQ(textos({"txtApe_Pat_Tit", "txtdescmotivo1", "txtdescvia", "lb_paridad", "txtcod_lote"}),
+    EXPECT_EQ(texts({"txtApe_Pat_Tit", "txtdescmotivo1", "txtdescvia", "lb_paridad", "txtcod_lote"}),
               "MENDOZA|COMPRA|DOS DE MAYO (JIRON)|IMPAR|01-04-0001");
     EXPECT_TRUE(ticked("chbConyuge") && ticked("chbRepresentanteLegal"));
 
@@ -159,7 +159,7 @@ TEST_F(Declarativa, TheSaveSettlesThePropertyAgain)
     type("txtCodigo_zona", "2");
     EXPECT_THAT(grabar(), ElementsAre("La Ubicación del Predio no esta Registrada correctamente"));
     pulsar(Restaurar);
-    EXPECT_EQ(textos({"txtCodigo_zona", "txtcod_lote"}), "0001|01-04-0001");
+    EXPECT_EQ(texts({"txtCodigo_zona", "txtcod_lote"}), "0001|01-04-0001");
     EXPECT_EQ(barra(), "Nuevo Modificar Expedientes");
 
     llenar();

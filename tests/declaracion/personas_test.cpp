@@ -43,7 +43,7 @@ TEST_F(Personas, TheHeaderKeepsTheFocusUntilItHasATaxpayer)
 
     type("\n");
     registrar("CARN", "555");
-    EXPECT_EQ(textos({"txtTipo_Documento", "txtNumero_Documento", "txtApe_Pat_Tit"}), "04|555|ROSSI");
+    EXPECT_EQ(texts({"txtTipo_Documento", "txtNumero_Documento", "txtApe_Pat_Tit"}), "04|555|ROSSI");
     EXPECT_EQ(focused(), "txtExpediente");
 }
 

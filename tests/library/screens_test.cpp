@@ -154,11 +154,11 @@ TEST_F(Library, TheFixedListsAndStrips)
     local.execute("INSERT INTO maestro_detalle VALUES ('OTRO', '9', 'NO'), ('TIPO_ID_X', '1A', 'RUC')");
     act([this] { openModeless<Muestrario>(session); });
 
-    EXPECT_EQ(text("mes") + '|' + text("fase") + '|' + text("tipo"), "Junio|Todas|1 RUC");
+    EXPECT_EQ(texts({"mes", "fase", "tipo"}), "Junio|Todas|1 RUC");
     choose("mes", "(Todos)");
     press(Qt::Key_End);
     choose("ciclo", "Complementaria");
-    EXPECT_EQ(text("mes") + '|' + text("fase"), "Diciembre|Complementaria");
+    EXPECT_EQ(texts({"mes", "fase"}), "Diciembre|Complementaria");
     EXPECT_TRUE(enabled("cmdBuscar") && !enabled("cmdNuevoRegistro"));
 
     click("cmdprior");

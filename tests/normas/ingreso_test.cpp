@@ -110,7 +110,7 @@ TEST_F(IngresoDemo, AProrogationCopiesAnApprovedNormOnce)
     registrarDetalle("grdTributos_INI");
     click("cmdAceptar");
     type("txtAfectada", "9\n");
-    EXPECT_EQ(text("txtAfectada") + '|' + text("txtTributo") + '|' + text("spnAno"), "|000000|0");
+    EXPECT_EQ(texts({"txtAfectada", "txtTributo", "spnAno"}), "|000000|0");
     click("cmdAceptar");
     click("txtAfectada");
     press(Qt::Key_F1);

@@ -259,6 +259,14 @@ QString Clerk::text(const QString& name) const
     fail(QString("'%1' shows no text").arg(name));
 }
 
+QString Clerk::texts(const QStringList& names) const
+{
+    QStringList shown;
+    for (const QString& name : names)
+        shown << text(name);
+    return shown.join('|');
+}
+
 QStringList Clerk::gridRows(const QString& grid) const
 {
     const QAbstractItemModel& model = *tableOf(widget(grid)).model();

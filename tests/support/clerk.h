@@ -46,6 +46,8 @@ public:
     QString focused() const;
     /// What a box, list, label or button shows.
     QString text(const QString& name) const;
+    /// What each shows, joined by '|'.
+    QString texts(const QStringList& names) const;
     bool enabled(const QString& name) const { return widget(name).isEnabled(); }
     bool visible(const QString& name) const { return widget(name).isVisible(); }
     bool ticked(const QString& name) const { return widget(name).property("checked").toBool(); }
