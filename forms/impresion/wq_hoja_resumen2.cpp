@@ -118,24 +118,27 @@ private:
             const QString codigo = zeroPad(CurDomicilio[columna].integer(), 2);
             return casilla(name, caption, codigo + ' ' + CurDomicilio["nombre_" + columna].text()).upper();
         };
-        return Form{
-            {Optiongroup1},
-            {texto("txtDepartamento", "Departamento", "departamento"),
-             texto("txtProvincia", "Provincia", "provincia"), texto("txtDistrito", "Distrito", "distrito")},
-            {tipo("txtTipoHabilitacion", "Tipo Habilitación : ", "tipo_habilitacion"),
-             texto("txtNombreHabilitacion", "Nombre Habilitación : ", "nombre_habilitacion"),
-             texto("txtManzanaUrbana", "Manzana Urbana : ", "manzana_urbana", 5)},
-            {tipo("txtTipoVia", "Tipo Via : ", "tipo_via"),
-             texto("txtNombreVia", "Nombre Via : ", "nombre_via"),
-             Row{numero("txtCuadra", "Cuadra : ", "cuadra", 5), numero("txtLado", "Lado :", "lado", 1)}},
-            {Row{texto("txtNumeroDireccion", "Nro. :", "numero_direccion", 7),
-                 texto("txtNumeroAlterno", "Nro. Alt. : ", "numero_alterno", 7)},
-             Row{texto("txtNumeroDepartamento", "Nro. Dpto. : ", "numero_departamento", 7),
-                 texto("txtInterior", "Interior :", "interior", 7)},
-             Row{texto("txtBlock", "Block : ", "block", 5), texto("txtLote", "Lote : ", "lote", 10)}},
-            {numero("TxtTelefono", "Nº de Teléfono : ", "telefono", 10),
-             texto("TxtCasillaPostal", "Casilla Postal : ", "casilla_postal"),
-             casilla("txtEmail", "Correo Electrónico : ", CurDomicilio["email"])}};
+        return Form{{Optiongroup1},
+                    {texto("txtDepartamento", "Departamento", "departamento"),
+                     texto("txtProvincia", "Provincia", "provincia"),
+                     texto("txtDistrito", "Distrito", "distrito")},
+                    {tipo("txtTipoHabilitacion", "Tipo Habilitación : ", "tipo_habilitacion"),
+                     texto("txtNombreHabilitacion", "Nombre Habilitación : ", "nombre_habilitacion"),
+                     texto("txtManzanaUrbana", "Manzana Urbana : ", "manzana_urbana", 5)},
+                    {tipo("txtTipoVia", "Tipo Via : ", "tipo_via"),
+                     texto("txtNombreVia", "Nombre Via : ", "nombre_via"),
+                     Row{numero("txtCuadra", "Cuadra : ", "cuadra", 5), Stretch{},
+                         numero("txtLado", "Lado :", "lado", 1)}},
+                    // The second box of a pair ends where the full boxes above it end.
+                    {Row{texto("txtNumeroDireccion", "Nro. :", "numero_direccion", 7), Stretch{},
+                         texto("txtNumeroAlterno", "Nro. Alt. : ", "numero_alterno", 7)},
+                     Row{texto("txtNumeroDepartamento", "Nro. Dpto. : ", "numero_departamento", 7), Stretch{},
+                         texto("txtInterior", "Interior :", "interior", 7)},
+                     Row{texto("txtBlock", "Block : ", "block", 5), Stretch{},
+                         texto("txtLote", "Lote : ", "lote", 10)}},
+                    {numero("TxtTelefono", "Nº de Teléfono : ", "telefono", 10),
+                     texto("TxtCasillaPostal", "Casilla Postal : ", "casilla_postal"),
+                     casilla("txtEmail", "Correo Electrónico : ", CurDomicilio["email"])}};
     }
 
     Item predios()

@@ -64,6 +64,7 @@ TEST_F(Application, ANewUnitCreatesItsSupervisorWhoLogsInGetsTheWholeMenuAndLeav
     ASSERT_EQ(front(), "mainWindow");
     EXPECT_EQ(title(), "VASK (2025 - 100001) - \"" + home.path() + '"');
     EXPECT_EQ(titles().size(), 8);
+    takePicture();
 
     press(Qt::Key_F10);
     press(Qt::Key_Right);

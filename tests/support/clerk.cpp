@@ -292,9 +292,12 @@ int Clerk::currentRow(const QString& grid) const
 void Clerk::takePicture(const QString& name)
 {
     QWidget& window = frontWindow();
-    EXPECT_LE(window.width(), 1366) << front().toStdString();
-    EXPECT_LE(window.height(), 768 - 60)
-        << front().toStdString() << " leaves no room for a title and a task bar";
+    // The main window takes whatever screen it is given.
+    if (window.frameGeometry().size() != window.screen()->availableSize()) {
+        EXPECT_LE(window.width(), 1366) << front().toStdString();
+        EXPECT_LE(window.height(), 768 - 60)
+            << front().toStdString() << " leaves no room for a title and a task bar";
+    }
     if (const QString folder = qEnvironmentVariable("VASK_PICTURES");
         !folder.isEmpty() && QDir().mkpath(folder))
         window.grab().save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
