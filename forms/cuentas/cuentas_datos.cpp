@@ -9,7 +9,11 @@ db::Query entidad()
 
 db::Query contribuyente(qint64 propietario)
 {
-    return {"SELECT * FROM persona_municipio_vw WHERE sec_ejec = :sec_ejec AND persona_municipio_id = :id",
+    return {R"(SELECT p.*, d.descripcion AS descripcion_doc
+                 FROM persona_municipio_vw p
+                 LEFT JOIN codigo_general_det d
+                        ON (d.codigo, d.codigo_det) = ('DOC_ID_PERSONA', p.tipo_doc)
+                WHERE p.sec_ejec = :sec_ejec AND p.persona_municipio_id = :id)",
             {{"id", propietario}}};
 }
 

@@ -129,7 +129,7 @@ TEST_F(Cuenta, TheStatementShowsAndPrintsOnlyTheYearsAccount)
     alt('E');
     click("Imprimir");
     EXPECT_THAT(printer.takeOne().text(),
-                AllOf(Has("SOTOMAYOR TELLO FERNANDO"),
+                AllOf(Has("SOTOMAYOR TELLO FERNANDO DNI 90000018"),
                       Has("CANCELADO 01 28/02/2025 39.34 0.00 1.29 40.63 0.00 40.63 0.00"),
                       Has("PENDIENTE 03 29/08/2025 39.34 1.01 0.39 3.42 43.15 0.00 0.00 43.15"),
                       Has("Saldo por pagar S/ 85.29")));
