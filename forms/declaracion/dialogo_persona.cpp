@@ -39,7 +39,8 @@ public:
         Column{Row{encabezado, Stretch{},
                    iconButton("cmdCerrar", "exit", "Salir", [this] { finish(); }).skipTab().cancels()},
                Row{Above{txtTipo}, Above{txtNumero}, Above{txtNombre}},
-               Row{papel.nota, Stretch{}, button("cmdSalir", "Salir", [this] { finish(); }).cancels()}}
+               Row{papel.nota, Stretch{},
+                   button("cmdSalir", "Salir", [this] { finish(); }).withPicture("exit").cancels()}}
             .attachTo(this);
     }
 
