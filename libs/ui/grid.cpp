@@ -13,10 +13,29 @@ constexpr int lineHeight = 22;
 constexpr int widestWanted = 1180;
 constexpr int editableRole = Qt::UserRole;
 
-/// Centres check boxes, and shows which cell of the highlighted row takes the keys.
+/// Centres check boxes, shows which cell of the highlighted row takes the keys, and gives the whole text of
+/// a cell that its column cuts short under the pointer.
 class CellPainter final : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+
+    bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& given,
+                   const QModelIndex& index) override
+    {
+        if (event->type() != QEvent::ToolTip)
+            return QStyledItemDelegate::helpEvent(event, view, given, index);
+        QStyleOptionViewItem option = given;
+        initStyleOption(&option, index);
+        const QStyle* style = view->style();
+        // As the style does when it elides: a margin on each side of the text.
+        const int margins = 2 * (style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1);
+        const int room = style->subElementRect(QStyle::SE_ItemViewItemText, &option, view).width() - margins;
+        if (option.fontMetrics.horizontalAdvance(option.text) > room)
+            QToolTip::showText(event->globalPos(), option.text, view);
+        else
+            QToolTip::hideText();
+        return true;
+    }
 
     void paint(QPainter* painter, const QStyleOptionViewItem& given, const QModelIndex& index) const override
     {
@@ -363,6 +382,16 @@ void bcgrid::fitColumns()
                               std::reduce(widths.begin(), widths.begin() + m_frozenCount),
                               horizontalHeader()->height() + viewport()->height());
     }
+}
+
+bool bcgrid::viewportEvent(QEvent* event)
+{
+    // The frozen columns let the pointer through, but a tip over them is of their cell, not of the one
+    // scrolled under them.
+    if (event->type() == QEvent::ToolTip && m_frozen &&
+        static_cast<QHelpEvent*>(event)->pos().x() < m_frozen->width())
+        return QApplication::sendEvent(m_frozen->viewport(), event);
+    return QTableView::viewportEvent(event);
 }
 
 void bcgrid::updateGeometries()

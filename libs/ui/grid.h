@@ -161,6 +161,7 @@ private:
     bool leave() override;
     bool handleKey(QKeyEvent& key) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent*) override {}

@@ -271,6 +271,30 @@ TEST_F(PickLists, NewRowsAreShownFromTheTopHoweverFarTheClerkHadScrolled)
     press(Qt::Key_Escape);
 }
 
+TEST_F(PickLists, ATextCutShortByItsColumnIsReadWholeUnderThePointer)
+{
+    const QString larga = "AVENIDA " + QString("DE LOS HÉROES ").repeated(8).trimmed();
+    lista.fill(*connection, {"SELECT * FROM (VALUES ('01', 'AV GRAU'), ('02', :larga)) AS t (codigo, nombre)",
+                             {{"larga", larga}}});
+    open(ayuda, PickList{"Vías", lista, "codigo", "nombre"});
+    auto& grilla = static_cast<QTableView&>(widget("lstDev"));
+    const auto tipOver = [&](int row, int column) {
+        const QRect cell = grilla.visualRect(grilla.model()->index(row, column));
+        QHelpEvent hover(QEvent::ToolTip, cell.center(), grilla.viewport()->mapToGlobal(cell.center()));
+        act([&] { QApplication::sendEvent(grilla.viewport(), &hover); });
+        const QString shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        // A tip fades out slowly; each hover is to be read by itself.
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window->inherits("QTipLabel"))
+                window->hide();
+        return shown;
+    };
+    EXPECT_EQ(tipOver(1, 1), larga);
+    EXPECT_EQ(tipOver(0, 1), "");
+    EXPECT_EQ(tipOver(1, 0), "");
+    press(Qt::Key_Escape);
+}
+
 TEST_F(PickLists, AQuerysRowsAreFirstNarrowedByTheTextAsStored)
 {
     open(wq_ayuda_ora, SqlPickList{"Vías", "codigo", "nombre", "Via", {consulta}});
