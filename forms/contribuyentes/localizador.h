@@ -24,7 +24,6 @@ protected:
     void MNuevoRegistro() override;
 
     Documento documentoActual() const { return Documento::de(CurContribuyente); }
-    QString nombreActual() const { return padron::nombreCompleto(CurContribuyente); }
     QString descripcionDelTipo(const CursorRow& persona) const;
     /// Shows in the current row the names just stored, and says that they were.
     void mostrarGrabado();

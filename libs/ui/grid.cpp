@@ -298,7 +298,7 @@ QVariant bcgrid::cell(int position, int index, int role) const
     case Qt::ForegroundRole:
         return brush(m_textColour);
     case Qt::BackgroundRole:
-        return brush(column.m_background ? column.m_background : m_rowBackground);
+        return brush(column.m_background);
     case editableRole:
         return column.m_editable && column.m_editable(row);
     default:

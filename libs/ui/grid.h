@@ -115,7 +115,6 @@ public:
     bcgrid& frozen(int columns);
     bcgrid& withoutHeader();
     bcgrid& textColour(Col::RowColour colour) { return with(m_textColour, std::move(colour)); }
-    bcgrid& rowBackground(Col::RowColour colour) { return with(m_rowBackground, std::move(colour)); }
 
     /// Opened by a right click, the Menu key or Shift+F10. One without entries does not open.
     bcgrid& menu(std::function<void(Menu&)> build) { return with(m_menu, std::move(build)); }
@@ -183,7 +182,6 @@ private:
     int m_column = 0;
     int m_rowsWanted = 8;
     Col::RowColour m_textColour;
-    Col::RowColour m_rowBackground;
     std::function<void(Menu&)> m_menu;
     Rule<> m_onLeaveRow;
     Action m_onRowChange;
