@@ -377,6 +377,8 @@ void bcgrid::fitColumns()
             m_frozen->setColumnWidth(index, widths[index]);
     }
     if (m_frozen) {
+        // Without rows there is nothing to hold still, and the overlay would cover the hint.
+        m_frozen->setVisible(m_model->rowCount({}) > 0);
         m_frozen->horizontalHeader()->setFixedHeight(horizontalHeader()->height());
         m_frozen->setGeometry(frameWidth(), frameWidth(),
                               std::reduce(widths.begin(), widths.begin() + m_frozenCount),
