@@ -11,9 +11,7 @@ namespace vask::bench {
 struct Workstation : test::Clerk {
     explicit Workstation(const test::TestDatabase& database) : connection(database.connect())
     {
-        session.gcsec_ejec = test::unit;
-        session.gcano_eje = session.gcano_aplicacion = test::workingYear;
-        session.now = [] { return QDateTime(test::today, QTime(10, 30)); };
+        test::placeInTheTestUnit(session);
         session.mainWindow = &mainWindow;
         mainWindow.show();
         connection->open();

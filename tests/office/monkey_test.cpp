@@ -106,12 +106,10 @@ protected:
                                     {"sec_ejec", unit},
                                     {"lsupervisor", user == "JEFA" ? "S" : "N"}});
         install(session.home, database);
-        session.gcsec_ejec = unit;
-        session.gcano_eje = session.gcano_aplicacion = workingYear;
+        placeInTheTestUnit(session);
         session.gcuserid = "JEFA";
         session.gcmenu_id = "00";
         session.glsupervisor = true;
-        session.now = [] { return QDateTime(today, QTime(10, 30)); };
         session.mainWindow = &mainWindow;
         addMenuCommands(commands);
         monkey.onStep = [this](const QString& step) {

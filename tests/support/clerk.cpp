@@ -346,13 +346,18 @@ QStringList RecordingMessenger::take(bool withProgress)
     return texts;
 }
 
-ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
+void placeInTheTestUnit(Session& session)
 {
     session.gcsec_ejec = unit;
     session.gcano_eje = session.gcano_aplicacion = workingYear;
+    session.now = [] { return QDateTime(today, QTime(10, 30)); };
+}
+
+ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
+{
+    placeInTheTestUnit(session);
     session.gcuserid = "PRUEBA";
     session.gcmenu_id = "00";
-    session.now = [] { return QDateTime(today, QTime(10, 30)); };
 }
 
 } // namespace vask::test

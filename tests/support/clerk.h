@@ -103,6 +103,9 @@ MATCHER_P(Has, text, "")
 /// The standard error box.
 inline const auto errorBox = Has("Número de Error: ");
 
+/// Puts the session in the test's unit and working year, at 10:30 on the test's day.
+void placeInTheTestUnit(Session& session);
+
 /// A logged-in session on a database of its own, and a clerk.
 class ScreenTest : public DatabaseTest, public Clerk {
 protected:
