@@ -13,17 +13,6 @@ inline const QString guardado = "Cambios fueron guardados exitosamente......";
 inline const QString sinCambios = "No hay cambios a ser guardados";
 inline const QString pregunta = "¿Desea guardar los cambios?";
 
-/// "Title(Bar - Submenu(Bar))"
-inline QString outline(const QWidget& menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu.actions())
-        entries << (action->isSeparator() ? "-"
-                    : action->menu()      ? action->text() + '(' + outline(*action->menu()) + ')'
-                                          : action->text());
-    return entries.join(' ').remove('&');
-}
-
 inline QByteArray contentOf(const QString& path)
 {
     QFile file(path);
@@ -75,7 +64,7 @@ protected:
                 ('RUZADEVE', '00', '02', '01', '01', 'Barra', '01', 'Aprobar', NULL, NULL))");
     }
 
-    QString menuBar() const { return outline(*window.menuBar()); }
+    QString menuBar() const { return outline(*window.menuBar()).remove('&'); }
     void chooseSalir()
     {
         act([this] { window.menuBar()->actions()[0]->menu()->actions().last()->trigger(); });

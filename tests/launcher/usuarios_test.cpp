@@ -56,7 +56,7 @@ TEST_F(Acceso, AnAddedUserLogsInAndGetsExactlyTheBarsGranted)
     salir();
 
     ASSERT_TRUE(entrar("beto", "una"));
-    EXPECT_EQ(outline(*dynamic_cast<QMainWindow&>(frontWindow()).menuBar()),
+    EXPECT_EQ(outline(*dynamic_cast<QMainWindow&>(frontWindow()).menuBar()).remove('&'),
               "Sistema(Clave de Acceso Acerca de VASK - Salir) Catastro(Vías - Aranceles)");
     salir();
 }

@@ -6,17 +6,6 @@
 namespace vask::test {
 namespace {
 
-/// "Title(Bar - Submenu(Bar))"
-QString outline(const QWidget& menu)
-{
-    QStringList entries;
-    for (const QAction* action : menu.actions())
-        entries << (action->isSeparator() ? "-"
-                    : action->menu()      ? action->text() + '(' + outline(*action->menu()) + ')'
-                                          : action->text());
-    return entries.join(' ');
-}
-
 class Menu : public ScreenTest {
 protected:
     Menu()

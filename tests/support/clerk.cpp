@@ -346,6 +346,16 @@ QStringList RecordingMessenger::take(bool withProgress)
     return texts;
 }
 
+QString outline(const QWidget& menu)
+{
+    QStringList entries;
+    for (const QAction* action : menu.actions())
+        entries << (action->isSeparator() ? "-"
+                    : action->menu()      ? action->text() + '(' + outline(*action->menu()) + ')'
+                                          : action->text());
+    return entries.join(' ');
+}
+
 void placeInTheTestUnit(Session& session)
 {
     session.gcsec_ejec = unit;

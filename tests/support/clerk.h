@@ -72,6 +72,9 @@ private:
     Stage m_stage;
 };
 
+/// A menu's entries, with their & marks, as "Title(Bar - Submenu(Bar))".
+QString outline(const QWidget& menu);
+
 /// Records the messages in place of showing them, and answers the questions.
 class RecordingMessenger final : public Messenger {
 public:
