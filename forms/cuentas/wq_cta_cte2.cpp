@@ -14,12 +14,13 @@ Col importe(Col columna)
     return columna.amount().wide(10).blankWhenZero();
 }
 
-/// `finales` follow the updated debt.
+/// `finales` follow the updated debt. Each column has its format of its own: without an account the
+/// lists are never read, and would otherwise open at the width of a long text.
 std::vector<Col> columnas(const Col& cuota, const QString& emision, std::initializer_list<Col> finales)
 {
     std::vector<Col> todas{cuota,
                            Col("Recibo Emisión", "numero_recibo_emision").digits(10).zeroPadded().centred(),
-                           Col("F.Vencimiento", "fecha_vencimiento").centred(),
+                           Col("F.Vencimiento", "fecha_vencimiento").dateOnly().centred(),
                            importe({"Importe Cuota", "importe_cuota"}),
                            importe({emision, "importe_emision"}),
                            Col("Factor", cuotas::factor).amount(2),
@@ -113,7 +114,7 @@ private:
 
     bcgrid& grdCanceladas =
         grid("grdCanceladas", SQLtmp_cta_cte_canc,
-             columnas(Col("Cuota", "cuota").centred(), "D. Emisión",
+             columnas(Col("Cuota", "cuota").digits(2).centred(), "D. Emisión",
                       {importe({"Interés", "importe_tim"}),
                        importe({"Total Deuda", cuotas::deudaActualizada}), estado("Cancelado")}))
             .rows(5);
