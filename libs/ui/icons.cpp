@@ -61,6 +61,23 @@ public:
         return hint == SH_LineEdit_PasswordCharacter ? '*'
                                                      : QProxyStyle::styleHint(hint, option, widget, answer);
     }
+
+    /// The pictures are grey already: greyed alone, a button that does nothing would look like one that
+    /// works.
+    QPixmap generatedIconPixmap(QIcon::Mode mode, const QPixmap& pixmap,
+                                const QStyleOption* option) const override
+    {
+        const QPixmap grey = QProxyStyle::generatedIconPixmap(mode, pixmap, option);
+        if (mode != QIcon::Disabled)
+            return grey;
+        QPixmap faded(grey.size());
+        faded.setDevicePixelRatio(grey.devicePixelRatio());
+        faded.fill(Qt::transparent);
+        QPainter painter(&faded);
+        painter.setOpacity(0.45);
+        painter.drawPixmap(0, 0, grey);
+        return faded;
+    }
 };
 
 } // namespace
