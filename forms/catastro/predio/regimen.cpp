@@ -27,8 +27,12 @@ Regimen::Regimen(Screen& screen) : Panel(screen, "cntRegimen")
     });
 
     Area& inafecto = area("cntInafecto").visibleWhen([this] { return esInafecto(); });
-    Column{Optiongroup1, inafecto.holding(Row{"Uso Predio", m_uso[0].caja, m_uso[1].caja, m_uso[2].caja,
-                                              nombreDelUso, documento, nombre})}
+    // Without the use's line the choice keeps its room, and stays under the address.
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    Column{Optiongroup1,
+           inafecto.holding(Row{"Uso Predio", m_uso[0].caja, m_uso[1].caja, m_uso[2].caja, nombreDelUso,
+                                documento, nombre}),
+           Stretch{}}
         .attachTo(this);
 }
 
