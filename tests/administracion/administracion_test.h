@@ -13,12 +13,6 @@ inline const QString guardado = "Cambios fueron guardados exitosamente......";
 inline const QString sinCambios = "No hay cambios a ser guardados";
 inline const QString pregunta = "¿Desea guardar los cambios?";
 
-inline QByteArray contentOf(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 class AdministracionTest : public ScreenTest {
 protected:
     explicit AdministracionTest(Data data = Data::NewUnit) : ScreenTest(data)

@@ -23,11 +23,7 @@ protected:
         file.write(content);
     }
 
-    QByteArray read(const QString& name)
-    {
-        QFile file(home.filePath(name));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray read(const QString& name) { return contentOf(home.filePath(name)); }
 
     QTemporaryDir folder;
     QDir home{folder.path()};

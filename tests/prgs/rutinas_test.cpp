@@ -33,9 +33,7 @@ TEST(Rutinas, TransferFilesAreWrittenAndErasedInsideTheirFolder)
     cur_1.setOrder("c_tipo");
     for (const char* file : {"TR01.TXT", "RP01.TXT", "GN01.TXT", "CN01.TXT", "GN02.TXT"})
         VK_COPYSND(cur_1, folder, file);
-    QFile written(folder + "/TR01.TXT");
-    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
-    EXPECT_EQ(written.readAll(), QString("ADEMAS7 \r\nBPEÑA   \r\n").toLatin1());
+    EXPECT_EQ(contentOf(folder + "/TR01.TXT"), QString("ADEMAS7 \r\nBPEÑA   \r\n").toLatin1());
 
     for (const char* file : {"../01.TXT", "AB/01.TXT", "AB\\01.TXT", ".."}) {
         EXPECT_THROW(VK_COPYSND(cur_1, folder, file), Refusal);

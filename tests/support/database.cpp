@@ -122,6 +122,12 @@ QString sourcePath(const QString& relative)
     return VASK_SOURCE_DIR "/" + relative;
 }
 
+QByteArray contentOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 void install(const QDir& home, const TestDatabase& database, const QString& moreSettings)
 {
     home.mkpath("sys");

@@ -43,6 +43,8 @@ void setToday(db::Connection& connection, QDate date);
 
 /// A file of the source tree.
 QString sourcePath(const QString& relative);
+/// A file's bytes; none when it cannot be read.
+QByteArray contentOf(const QString& path);
 
 /// Makes the folder a workstation of that database, which prints into its own subfolder "impresos".
 /// A line of `moreSettings` takes the place of the one of the same name.
