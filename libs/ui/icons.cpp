@@ -115,6 +115,12 @@ void applyLook()
 
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
     QIcon::setThemeName("breeze");
+
+    // Qt's own dialogs and the boxes' edit menu then speak the clerks' language. The locale stays as it is,
+    // so that numbers keep their point.
+    auto* translator = new QTranslator(qApp);
+    if (translator->load("qtbase_es", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
 }
 
 } // namespace vask

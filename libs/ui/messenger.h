@@ -19,7 +19,7 @@ struct Message {
         Stop,
         Note,     ///< a note that waits for a key
         Flash,    ///< a note that stays for `seconds`
-        Progress, ///< a note that goes at the next action
+        Progress, ///< a note that goes when its action ends, or at the next key
     };
     enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel, AbortRetryIgnore };
 
@@ -60,6 +60,9 @@ public:
     virtual Answer show(const Message& message) = 0;
     /// Takes the progress note away.
     virtual void clearNote() = 0;
+    /// Called when the action that may have shown a progress note has ended: the note would say that
+    /// work is still going on.
+    virtual void endProgress() {}
 
     void warning(const QString& text, const QString& title = avisoDelPrograma);
     void information(const QString& text, const QString& title = avisoDelPrograma);
@@ -88,10 +91,12 @@ public:
 
     Answer show(const Message& message) override;
     void clearNote() override;
+    void endProgress() override;
 
 private:
     class PassingNote;
     std::unique_ptr<PassingNote> m_note;
+    bool m_progress = false;
 };
 
 } // namespace vask

@@ -148,6 +148,7 @@ bool Screen::guard(const Action& action)
     }
     refresh();
     if (--m_busy == 0) {
+        say.endProgress();
         followFocus();
         // Only now is none of this screen's code waiting further up the stack.
         if (m_state == State::Closed && !m_modalLoop)

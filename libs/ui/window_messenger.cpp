@@ -147,6 +147,7 @@ Answer WindowMessenger::show(const Message& message)
 {
     if (!message.waits()) {
         m_note->present(message);
+        m_progress = message.kind == Message::Progress;
         if (message.kind == Message::Progress)
             QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         return Answer::Ok;
@@ -161,6 +162,13 @@ Answer WindowMessenger::show(const Message& message)
 void WindowMessenger::clearNote()
 {
     m_note->hide();
+    m_progress = false;
+}
+
+void WindowMessenger::endProgress()
+{
+    if (m_progress)
+        clearNote();
 }
 
 } // namespace vask

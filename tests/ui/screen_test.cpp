@@ -160,6 +160,41 @@ TEST_F(Controls, AKeyStillHeldDownDoesNotAnswerAQuestion)
     EXPECT_EQ(returned, true);
 }
 
+/// The notes that are on screen, whatever their kind.
+QStringList notesShown()
+{
+    QStringList texts;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* note = qobject_cast<QLabel*>(window); note && note->isVisible())
+            texts << note->text();
+    return texts;
+}
+
+TEST_F(Controls, AProgressNoteGoesWhenItsWorkIsDoneAndAFlashStays)
+{
+    WindowMessenger real;
+    Session own{*connection, real};
+    act([&] { runModal<Sample>(own); });
+    Screen& sample = dynamic_cast<Screen&>(frontWindow());
+    act([&] { sample.guard([&] { real.progress("Espere un momento por favor"); }); });
+    EXPECT_THAT(notesShown(), IsEmpty());
+    act([&] { sample.guard([&] { real.flash("Grabado"); }); });
+    EXPECT_THAT(notesShown(), ElementsAre("Grabado"));
+    act([&] { real.progress("Cargando"); });
+    EXPECT_THAT(notesShown(), ElementsAre("Cargando"));
+    closeEverything();
+}
+
+TEST(Look, QtsOwnMenusAndDialogsSpeakSpanish)
+{
+    QLineEdit box;
+    const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList actions;
+    for (const QAction* action : menu->actions())
+        actions << action->text();
+    EXPECT_THAT(actions, Contains(Has("&Copiar")));
+}
+
 class Reader final : public sform {
 public:
     Reader(Opener opener, const std::function<void(Reader&)>& prepare) : sform(opener, "reader", "Lector")
