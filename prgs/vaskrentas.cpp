@@ -13,12 +13,18 @@ constexpr int leftByVkSalir = 1000;
 
 } // namespace
 
+void titleMainWindow(const Session& session)
+{
+    if (session.mainWindow)
+        session.mainWindow->setWindowTitle(QString("%1 (%2 - %3) - \"%4\"")
+                                               .arg(gccabrep_pp, zeroPad(session.gcano_eje, 4),
+                                                    blankPad(session.gcsec_ejec, 6), session.home.path()));
+}
+
 void vaskrentas(Session& session, const CommandRegistry& commands, const QString& pcparm,
                 const QString& pcmodulo)
 {
-    session.mainWindow->setWindowTitle(QString("%1 (%2 - %3) - \"%4\"")
-                                           .arg(gccabrep_pp, zeroPad(session.gcano_eje, 4),
-                                                blankPad(session.gcsec_ejec, 6), session.home.path()));
+    titleMainWindow(session);
 
     QEventLoop loop(session.mainWindow);
     loop.setObjectName(loopName);

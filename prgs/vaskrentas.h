@@ -9,6 +9,9 @@ namespace vask {
 void vaskrentas(Session& session, const CommandRegistry& commands, const QString& pcparm = {},
                 const QString& pcmodulo = {});
 
+/// Shows the product, the execution year, the unit and the installation in the main window's title.
+void titleMainWindow(const Session& session);
+
 /// Leaves the application: drops what was typed ahead and ends the main routine's loop.
 void VK_SALIR(Session& session);
 

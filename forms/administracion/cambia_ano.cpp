@@ -1,6 +1,7 @@
 #include "administracion/abrir.h"
 #include "administracion/anos_datos.h"
 #include "prgs/ejecutora.h"
+#include "prgs/vaskrentas.h"
 #include "ui/base_screens.h"
 #include "ui/spinner.h"
 
@@ -34,6 +35,7 @@ private:
             return;
         anos::establecer(session, ano);
         session.gcano_aplicacion = session.gcano_eje = ano;
+        titleMainWindow(session);
         say.warning("Grabacion Satisfactoria", "Aviso el Sistema");
     }
 
