@@ -34,19 +34,31 @@ private:
         const int pagina = pgfClasificacion.currentIndex();
         cargar_cursoradapter(cuadro_depreciacion, valores::depreciacion(m_ano, pagina + 1));
         Depreciacion.clear();
-        for (const CursorRow& fila : cuadro_depreciacion.rows())
-            if (const Record edad{{"antiguedad", fila["antiguedad"]}}; !Depreciacion.find(edad))
-                Depreciacion.append(edad);
+        m_porcentajes.clear();
+        QSet<int> edades;
+        for (const CursorRow& fila : cuadro_depreciacion.rows()) {
+            const int antiguedad = fila["antiguedad"].toInt();
+            if (!edades.contains(antiguedad)) {
+                edades.insert(antiguedad);
+                Depreciacion.append({{"antiguedad", fila["antiguedad"]}});
+            }
+            m_porcentajes.insert(
+                clave(antiguedad, fila["material_predominante"].toInt(), fila["estado_conservacion"].toInt()),
+                fila["porcentaje_depreciacion"].number().rounded(0));
+        }
         Depreciacion.first();
         m_grillas[pagina]->focus();
     }
 
+    /// The grid asks for each cell that it paints, so the percentages are looked up by key.
+    static qint64 clave(qint64 antiguedad, int material, int estado)
+    {
+        return (antiguedad * 100 + material) * 100 + estado;
+    }
+
     Value porcentaje(const CursorRow& edad, int material, int estado) const
     {
-        const CursorRow fila = cuadro_depreciacion.find({{"antiguedad", edad["antiguedad"]},
-                                                         {"material_predominante", material},
-                                                         {"estado_conservacion", estado}});
-        return fila["porcentaje_depreciacion"].number().rounded(0);
+        return m_porcentajes.value(clave(edad["antiguedad"].toInt(), material, estado), Decimal());
     }
 
     std::vector<Col> columnas() const
@@ -68,6 +80,7 @@ private:
 
     const int m_ano = session.gcano_aplicacion;
     QList<bcgrid*> m_grillas;
+    QHash<qint64, Value> m_porcentajes;
 
     Cursor& CurEjecutora = crear_cursoradapter("CEjecutora", "Ejecutora");
     Cursor& cuadro_depreciacion = crear_cursoradapter("Ccuadro_depreciacion", "cuadro_depreciacion");
