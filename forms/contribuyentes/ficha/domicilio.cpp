@@ -29,9 +29,9 @@ Domicilio::Domicilio(Screen& screen, Cursor& contribuyente)
                                                      {cboTipoHabilitacion, txtNombreHabilitacion},
                                                      {cboTipoVia, txtNombreVia},
                                                      {Row{txtManzanaUrbana, txtCuadra, txtLado}}}},
-           Group{"Dirección", Form{{Row{txtBlock, txtLote, txtNumeroDireccion, txtNumeroAlterno,
-                                        txtNumeroDepartamento, txtInterior}},
-                                   {Row{TxtTelefono, TxtCasillaPostal, txtEmail}}}}}
+           Group{"Dirección", Form{{txtBlock, txtLote, txtNumeroDireccion, txtNumeroAlterno,
+                                    txtNumeroDepartamento, txtInterior},
+                                   {TxtTelefono, TxtCasillaPostal, txtEmail}}}}
         .attachTo(this);
 }
 
