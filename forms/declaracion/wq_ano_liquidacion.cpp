@@ -54,10 +54,12 @@ private:
                                         .digits(4)
                                         .displayOnly()
                                         .setValue(session.gcano_aplicacion);
-    bctextbox& txtAno_Aplicacion =
-        field("txtAno_Aplicacion", "Año de Liquidación  ").digits(4).setValue(0).skipTab().onLeave([this] {
-            irAlAno();
-        });
+    bctextbox& txtAno_Aplicacion = field("txtAno_Aplicacion", "Año de Liquidación  ")
+                                       .digits(4)
+                                       .blankWhenZero()
+                                       .setValue(0)
+                                       .skipTab()
+                                       .onLeave([this] { irAlAno(); });
 };
 
 } // namespace
