@@ -15,7 +15,8 @@ public:
     {
         Column{
             Form{{Row{txtTipo_Ordenanza, dato("txtOrdenanza_descripcion", {}, "nombre_tipo_ordenanza"),
-                      dato("txtSec_nota", "Nota", "ordenanza"), dato("txtEstado", "Estado", "estado"),
+                      dato("txtSec_nota", "Nota", "ordenanza").blankWhenZero(),
+                      dato("txtEstado", "Estado", "estado"),
                       dato("txtEstado_envio", "Estado de Envío", "estado_envio")}},
                  {Row{dato("txtCod_doc", "Cod. Doc.", "cod_doc"),
                       dato("txtCod_doc_desc", {}, "nombre_cod_doc"),
