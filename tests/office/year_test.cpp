@@ -4,6 +4,8 @@
 #include "office.h"
 #include "support/pdf.h"
 
+#include <QProcess>
+
 namespace vask::test {
 namespace {
 
@@ -47,7 +49,28 @@ protected:
         return {QDate(2026, month, day), QTime(GetParam() == Data::Demo ? 9 : 10, 0)};
     }
 
-    QStringList otherUnits() { return digest(*admin, "^sec_ejec$", QString("sec_ejec <> %1").arg(newUnit)); }
+    QStringList otherUnits()
+    {
+        const QString others = QString("sec_ejec <> %1").arg(newUnit);
+        // An instalment has no unit of its own, but is its account's.
+        return digest(*admin, "^sec_ejec$", others) +
+               digest(*admin, "^cta_cte_renta_id$",
+                      "cta_cte_renta_id IN (SELECT cta_cte_renta_id FROM cta_cte_renta WHERE " + others +
+                          ')');
+    }
+
+    /// What the office's own check of the invariants says of this workstation's database, and its status.
+    QString verified() const
+    {
+        QProcess script;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VASK_HOME", session.home.path());
+        script.setProcessEnvironment(environment);
+        script.setProcessChannelMode(QProcess::MergedChannels);
+        script.start(sourcePath("scripts/db"), {"verify"});
+        script.waitForFinished(-1);
+        return QString("%1: %2").arg(script.exitCode()).arg(QString(script.readAll()).trimmed());
+    }
 
     void drawTheCadastre()
     {
@@ -397,7 +420,7 @@ TEST_P(Year, IsWorkedByKeyboardAndLeavesTheOtherUnitAlone)
     restore();
     quit();
 
-    EXPECT_THAT(inconsistencies(), IsEmpty());
+    EXPECT_EQ(verified(), "0: Every invariant holds.");
     EXPECT_EQ(otherUnits(), before);
 }
 
