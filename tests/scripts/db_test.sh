@@ -76,6 +76,12 @@ prints CAMBIADA sql_as_app 'SELECT nombre FROM entidad_estado'
 prints t sql_as_app 'SELECT count(*) > 0 FROM predio_ubicacion_vw'
 refused "already holds a municipality" "$db" init --empty
 
+echo "verify names the invariant that a row breaks, and fails"
+account='cta_cte_renta_id = (SELECT min(cta_cte_renta_id) FROM cta_cte_renta)'
+sql "UPDATE cta_cte_renta SET insoluto = insoluto + 1 WHERE $account"
+refused "cuotas_suman_el_impuesto:" "$db" verify
+sql "UPDATE cta_cte_renta SET insoluto = insoluto - 1 WHERE $account"
+
 echo "a schema from the future is refused"
 sql "INSERT INTO schema_migrations (version, name) VALUES (999, '999_futuro.sql')"
 for command in init migrate verify; do
