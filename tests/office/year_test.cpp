@@ -39,8 +39,8 @@ class Year : public OfficeTest, public testing::WithParamInterface<Data> {
 protected:
     Year() : OfficeTest(GetParam(), newUnit)
     {
-        admin->query("SELECT instalacion.crear_unidad(:unit, :name, '150501', 2026)",
-                     {{"unit", newUnit}, {"name", unitName}});
+        EXPECT_EQ(dbScript({"unit", QString::number(newUnit), unitName, "150501", "2026"}),
+                  "0: Unit 100002 is set up. The application will ask for its first supervisor.");
     }
 
     /// A restored database is named by the moment, and the runs may share the server.
@@ -59,15 +59,15 @@ protected:
                           ')');
     }
 
-    /// What the office's own check of the invariants says of this workstation's database, and its status.
-    QString verified() const
+    /// Runs the office's database command on this workstation: its exit status, and what it printed.
+    QString dbScript(const QStringList& arguments) const
     {
         QProcess script;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VASK_HOME", session.home.path());
         script.setProcessEnvironment(environment);
         script.setProcessChannelMode(QProcess::MergedChannels);
-        script.start(sourcePath("scripts/db"), {"verify"});
+        script.start(sourcePath("scripts/db"), arguments);
         script.waitForFinished(-1);
         return QString("%1: %2").arg(script.exitCode()).arg(QString(script.readAll()).trimmed());
     }
@@ -420,7 +420,7 @@ TEST_P(Year, IsWorkedByKeyboardAndLeavesTheOtherUnitAlone)
     restore();
     quit();
 
-    EXPECT_EQ(verified(), "0: Every invariant holds.");
+    EXPECT_EQ(dbScript({"verify"}), "0: Every invariant holds.");
     EXPECT_EQ(otherUnits(), before);
 }
 
