@@ -7,8 +7,6 @@ program=$1
 db=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../../scripts/db
 VASK_HOME=$(mktemp -d)
 export VASK_HOME QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$VASK_HOME LC_ALL=C.UTF-8
-# What the window system's libraries keep until the end is not ours to free.
-export ASAN_OPTIONS=detect_leaks=0
 pid=
 
 clean_up() {
