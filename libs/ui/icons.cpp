@@ -112,6 +112,11 @@ void applyLook()
     palette.setColor(QPalette::Disabled, QPalette::ButtonText, QColor("#9299a3"));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor("#8d99a8"));
     QApplication::setPalette(palette);
+    // A caption in rich text takes the text's colour when it is disabled; it greys as the plain ones do.
+    QPalette captions = palette;
+    captions.setColor(QPalette::Disabled, QPalette::Text,
+                      palette.color(QPalette::Disabled, QPalette::WindowText));
+    QApplication::setPalette(captions, "QLabel");
 
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
     QIcon::setThemeName("breeze");
