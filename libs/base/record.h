@@ -42,6 +42,8 @@ struct ColumnInfo {
     Value::Type type = Value::Type::Text;
     int width = -1;
     int scale = -1;
+
+    bool operator==(const ColumnInfo&) const = default;
 };
 
 bool sameName(const QString& a, const QString& b);

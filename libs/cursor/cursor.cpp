@@ -83,20 +83,20 @@ void Cursor::requery(const Record& parameters)
 
 void Cursor::assign(db::Result rows)
 {
-    m_result = std::move(rows);
-    m_columns = m_result.columns();
+    m_columns = rows.columns();
     m_columnBySpelling.clear();
     m_local = false;
-    m_slots = std::vector<Slot>(m_result.size());
-    for (int id = 0; id < m_result.size(); ++id)
+    m_slots = std::vector<Slot>(rows.size());
+    for (int id = 0; id < rows.size(); ++id)
         m_slots[id].source = id;
+    m_results = {std::move(rows)};
     restart();
 }
 
 void Cursor::clear()
 {
     m_slots.clear();
-    m_result = {};
+    m_results.clear();
     restart();
 }
 
@@ -119,7 +119,7 @@ void Cursor::restart()
 Value Cursor::read(int id, int column) const
 {
     const Slot& slot = m_slots[id];
-    return slot.values ? (*slot.values)[column] : m_result.value(slot.source, column);
+    return slot.values ? (*slot.values)[column] : m_results[slot.result].value(slot.source, column);
 }
 
 Cursor::Values Cursor::readAll(int id) const
@@ -197,8 +197,29 @@ CursorRow Cursor::appendFrom(const Record& values)
 
 void Cursor::appendFrom(const db::Result& source)
 {
-    for (const Record& row : source)
-        appendFrom(row);
+    if (m_local || source.columns() != m_columns) {
+        for (const Record& row : source)
+            appendFrom(row);
+        return;
+    }
+    if (source.isEmpty())
+        return;
+    leaveRow();
+    const int first = static_cast<int>(m_slots.size());
+    for (int row = 0; row < source.size(); ++row) {
+        Slot& slot = m_slots.emplace_back();
+        slot.result = static_cast<int>(m_results.size());
+        slot.source = row;
+        slot.added = m_buffering != Buffering::None;
+    }
+    m_results.push_back(source);
+    if (m_view && !m_arrangement.filter && !m_arrangement.key)
+        for (int id = first; id < std::ssize(m_slots); ++id)
+            m_view->push_back(id);
+    else
+        m_view.reset();
+    m_indexes.clear();
+    moveTo(static_cast<int>(m_slots.size()) - 1);
 }
 
 void Cursor::appendFrom(const Cursor& source)

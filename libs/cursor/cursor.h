@@ -145,6 +145,8 @@ public:
     CursorRow append(const Record& values = {});
     /// As append, ignoring the names that are not columns here.
     CursorRow appendFrom(const Record& values);
+    /// Rows of another fill with the same columns are kept as they came, so a long read in parts copies
+    /// nothing.
     void appendFrom(const db::Result& source);
     void appendFrom(const Cursor& source);
 
@@ -189,8 +191,9 @@ private:
     friend class CursorRow;
     using Values = std::vector<Value>;
 
-    /// A row as it came from the server is only its number in m_result, so a fill copies nothing.
+    /// A row as it came from the server is only its place in one of m_results, so a fill copies nothing.
     struct Slot {
+        int result = 0;
         int source = -1;
         bool added = false;
         bool deleted = false;
@@ -223,7 +226,7 @@ private:
 
     db::Connection* m_connection = nullptr;
     db::Query m_query;
-    db::Result m_result;
+    std::vector<db::Result> m_results;
     std::vector<Slot> m_slots;
     int m_generation = 0;
     int m_current = -1;

@@ -150,6 +150,27 @@ TEST_F(QueryCursor, ARowWhoseDeletionIsRefusedComesBackAndCanBeLeft)
     EXPECT_EQ(listed(t, "id"), "1 2 3 4");
 }
 
+TEST_F(QueryCursor, AnotherFillJoinsAsItCameAndADifferentOneIsCopiedByName)
+{
+    // Often enough for an index, which must not outlive the new rows.
+    for (int time = 0; time < 5; ++time)
+        EXPECT_EQ(t.rowsWhere({{"nombre", "C"}}).size(), 1);
+    t.appendFrom(connection->query("SELECT *, 'x' AS extra FROM t WHERE id > 2 ORDER BY id"));
+    t.appendFrom(connection->query("SELECT id + 10 AS id, nombre FROM t WHERE id = 1"));
+    EXPECT_EQ(listed(t, "id"), "1 2 3 4 3 4 11");
+    EXPECT_EQ(t["id"], 11);
+    EXPECT_EQ(t.pending().size(), 3);
+    EXPECT_EQ(t.rowsWhere({{"nombre", "C"}}).size(), 2);
+
+    t.goTo(4);
+    t.set("nombre", "Z");
+    EXPECT_EQ(t.find({{"nombre", "Z"}})["padre"], 2);
+    EXPECT_EQ(t.find({{"id", 11}})["extra"], Value());
+
+    EXPECT_EQ(t.revert(), 3);
+    EXPECT_EQ(listed(t, "nombre"), "A B C D");
+}
+
 TEST_F(QueryCursor, ARelationSurvivesARequeryOfEitherSide)
 {
     Cursor hijos("hijos");
