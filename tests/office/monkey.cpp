@@ -98,7 +98,7 @@ bool isPickList(const QString& window)
 void Monkey::move()
 {
     if (dynamic_cast<QFileDialog*>(&m_clerk.frontWindow()))
-        return answerChooser();
+        return answerChooser(m_dice.percent(80));
     const QString window = m_clerk.front();
     m_stay = std::exchange(m_window, window) == window ? m_stay + 1 : 0;
     if (!m_windows.contains(window))
@@ -122,6 +122,8 @@ void Monkey::move()
 void Monkey::play(const QString& script)
 try {
     for (const QRegularExpressionMatch& part : QRegularExpression(R"(\{(.*?)\}|[^{]+)").globalMatch(script)) {
+        if (dynamic_cast<QFileDialog*>(&m_clerk.frontWindow()))
+            answerChooser(true);
         onStep("play " + part.captured().simplified());
         const QString order = part.captured(1);
         if (order.isEmpty())
@@ -408,11 +410,11 @@ void Monkey::goAhead()
         click(m_dice.among(saving.isEmpty() ? searching : saving));
 }
 
-void Monkey::answerChooser()
+void Monkey::answerChooser(bool accepted)
 {
     auto& chooser = dynamic_cast<QFileDialog&>(m_clerk.frontWindow());
     onStep("answer the file chooser");
-    m_clerk.act([&, accepted = m_dice.percent(80)] {
+    m_clerk.act([&] {
         chooser.setDirectory(m_folder);
         accepted ? static_cast<QDialog&>(chooser).accept() : chooser.reject();
     });

@@ -21,7 +21,7 @@ public:
     /// Makes one move in the front window.
     void move();
     /// Types the text, as far as the screen lets it. In braces stand a key, {Alt+A}; a control to click,
-    /// {@name}; or an entry of the open menu, {>Text}.
+    /// {@name}; or an entry of the open menu, {>Text}. A file chooser in the way is given the folder.
     void play(const QString& script);
 
     /// How many different moves it has been offered so far.
@@ -53,7 +53,7 @@ private:
     QString plausibleFor(const QLineEdit& box);
     void pickFromList();
     void goAhead();
-    void answerChooser();
+    void answerChooser(bool accepted);
 
     void paste(const QString& text);
     void press(Qt::Key key, Qt::KeyboardModifiers modifiers = {});

@@ -3,8 +3,10 @@
 //   VASK_MONKEY_SEED    another run
 //   VASK_MONKEY_TRACE   print every step and message, to see what led to a crash
 
+#include "declaracion/listas_datos.h"
 #include "launcher/commands.h"
 #include "monkey.h"
+#include "ui/ayuda.h"
 
 #include <QtWidgets>
 
@@ -31,18 +33,52 @@ const QString newQuota =
     "{@grdSaldo_inicial_cuota}{Shift+F10}{>Insertar cuota}1\n20201\n100\n12.5\n1.25\n31122020";
 const QString newNorm = "{@grdNormas}{Shift+F10}{>Crear Nota}";
 
-/// Ways into what takes too many right keys in a row to be found by chance; see Monkey::play. The visits to a
-/// command begin with each in turn, and then with none.
-const QHash<QString, QStringList> openings{
-    {"wq_predio_llenado(1)", {newTransfer, "{F3}0190000010\n{F9}"}},
+/// A way into what takes too many right keys in a row to be found by chance, and what shows that it got
+/// there: a window that came to the front, the focus at its end as window.control, the start of a message
+/// shown, or a table that gained a row. The visits to a command begin with each in turn, and then with none.
+struct Opening {
+    QString name;
+    QString script;
+    QString reaches;
+};
+
+const QHash<QString, std::vector<Opening>> openings{
+    {"wq_predio_llenado(1)",
+     {{"a new transfer", newTransfer, "predio_transferencia"},
+      {"a transfer changed", "{F3}0190000010\n{F9}", "wq_predio_llenado.txtExpediente"}}},
     {"wq_predio_llenado(2)",
-     {newDeclaration, "{F3}0190000001\n{F9}", "{F3}0190000023\n{Alt+C}{F9}",
-      "{F3}0190000026\n{Alt+C}{Alt+G}{Alt+G}", "{F3}0190000010\n{F9}", "{F3}0190000004\n{F12}",
-      "{F5}0620900000334{Alt+I}"}},
-    {"wq_caja", {partPayment + "{Alt+A}{Alt+P}", partPayment, "90000023{Alt+D}"}},
-    {"wq_saldo_inicial", {newQuota, newQuota + "{Alt+A}{Esc}"}},
-    {"wq_saldo_inicial_aprobacion", {"101038-2026-MDVS\n"}},
-    {"wq_nota_ordenanza_lista", {newNorm + "2\n", newNorm + "5\n", newNorm + "6\n", newNorm + "7\n"}},
+     {{"a new declaration", newDeclaration + "{F6}", "Grabacion satisfactoria"},
+      {"a declaration changed", "{F3}0190000001\n{F9}", "wq_predio_llenado.txtExpediente"},
+      {"its construction changed", "{F3}0190000023\n{Alt+C}{F9}",
+       "Proceso culminado de Recuperación del Expediente"},
+      {"its account", "{F3}0190000026\n{Alt+C}{Alt+G}{Alt+G}", "cta_cte_generacion1"},
+      {"a declaration with a transfer changed", "{F3}0190000010\n{F9}", "wq_predio_llenado.txtExpediente"},
+      {"its summary sheet", "{F3}0190000004\n{F12}", "wq_hoja_resumen2"},
+      {"an exempt property", "{F5}0620900000334{Alt+I}", "wq_predio_inafectos"}}},
+    {"wq_mant_predio",
+     {{"an exempt owner",
+       "{@TxtTipo_zona}01\n{@cmdbusqueda}{@Grdpredio}{Shift+F10}{>Modificar Registro}{@Inafecto}"
+       "{@txtPropietario_Id}{F1}",
+       "wq_ayuda_cont_inafecto"}}},
+    // The first payment takes the receipt number that the screen proposes.
+    {"wq_caja",
+     {{"a payment", partPayment + "{Alt+A}{Alt+P}", "wq_caja_registro_pago"},
+      {"a part of the property tax", "{@txtNumeroRecibo}2{@txtNumeroDocumento}" + partPayment,
+       "wq_caja_registro_predial"},
+      {"the tributes", "{@txtNumeroRecibo}3{@txtNumeroDocumento}90000023{Alt+D}", "wq_caja.grdTributos"}}},
+    {"wq_saldo_inicial",
+     {{"a new quota", newQuota, "wq_saldo_inicial_cuota"},
+      {"a balance left unsaved", newQuota + "{Alt+A}{Esc}", "Debe grabar o deshacer"}}},
+    {"wq_saldo_inicial_aprobacion",
+     {{"a pending document approved", "101038-2026-MDVS\n{Alt+P}", "cta_cte_renta_cuota"},
+      {"a balance on a new document", "101NUEVO-1\n\n\n\n90000015{Alt+A}", "saldo_inicial"}}},
+    {"wq_nota_ordenanza_lista",
+     {{"a new prorogation", newNorm + "2\n", "wq_nota_ordenanza_new.grdTributos_INI"},
+      {"a new amnesty", newNorm + "3\n", "wq_nota_ordenanza_new.grdTributos_otro"},
+      {"a new discount", newNorm + "4\n", "wq_nota_ordenanza_new.grdTributos_otro"},
+      {"a new interest rate", newNorm + "5\n", "wq_nota_ordenanza_new.grdTributos_TIM"}}},
+    {"wq_rentas_backup",
+     {{"a backup restored", "{@cmdDirectorio}{Alt+G}{Alt+R}{Alt+C}", "El backup fue recuperado"}}},
 };
 
 int setting(const char* variable, int otherwise)
@@ -53,7 +89,8 @@ int setting(const char* variable, int otherwise)
 std::vector<std::string> menuCommands()
 {
     // No bar of a supervisor's menu leads to these.
-    std::vector<std::string> commands{"f_usercla", R"(wq_mant_cont_dju1("01", "90000018", "M"))"};
+    std::vector<std::string> commands{"f_usercla", R"(wq_mant_cont_dju1("01", "90000018", "M"))",
+                                      R"(wq_ayuda_ora("01"))"};
     QFile menus(sourcePath("db/reference/30_menus.sql"));
     menus.open(QIODevice::ReadOnly);
     const QRegularExpression bar(R"(\('\d+', '\d+', '[^']*', +'([^']+)'\))");
@@ -112,16 +149,39 @@ protected:
         session.glsupervisor = true;
         session.mainWindow = &mainWindow;
         addMenuCommands(commands);
+        // No screen opens this list; it gets one as a caller would.
+        commands.add("wq_ayuda_ora", [](Session& session, const Value& tipo) {
+            wq_ayuda_ora(session, {"Contribuyentes", "codigo", "descripcion", "Persona",
+                                   declaracion::listas::contribuyentes(tipo), true});
+        });
         monkey.onStep = [this](const QString& step) {
             awaitBackup();
             note(front() + ": " + step);
+            if (m_seen)
+                m_seen->push_back(front());
         };
     }
 
     void TearDown() override
     {
         leave();
+        for (const QString& copy : restored)
+            given("DROP DATABASE " + copy + " WITH (FORCE)");
         alarm(0);
+    }
+
+    /// Answers whether the opening got where it leads.
+    bool play(const Opening& opening)
+    {
+        const Value since = scalar("SELECT txid_current()");
+        m_seen.emplace();
+        monkey.play(opening.script);
+        awaitBackup();
+        m_seen->push_back(front() + '.' + focused());
+        const QStringList seen = *std::exchange(m_seen, std::nullopt);
+        return std::ranges::any_of(seen,
+                                   [&](const QString& sight) { return sight.startsWith(opening.reaches); }) ||
+               tablesWritten(since).contains(opening.reaches);
     }
 
     /// The application takes no keys while another process works for it.
@@ -179,12 +239,16 @@ protected:
     Monkey monkey{*this, dice, home.path()};
     QStringList trail;
     QSet<QString> faults;
+    /// The databases that its restores made.
+    QStringList restored;
 
 private:
     Answer show(const Message& message) override
     {
         note("    says " + message.text.simplified());
         m_backingUp = message.kind == Message::Progress && message.text.contains("backup");
+        if (message.text.startsWith("El backup fue recuperado"))
+            restored << message.text.section(' ', -1);
         if (message.waits() && connection->transaction())
             fault("Shown while a transaction was open: " + message.text);
         // Without a state of the server, the failure is the program's own.
@@ -192,6 +256,15 @@ private:
             fault(message.text);
 
         using enum Answer;
+        if (m_seen) {
+            m_seen->push_back(message.text);
+            // The clerk of an opening goes the way that it leads.
+            if (message.buttons == Message::Buttons::OkCancel)
+                return Ok;
+            if (message.buttons == Message::Buttons::YesNo ||
+                message.buttons == Message::Buttons::YesNoCancel)
+                return Yes;
+        }
         switch (message.buttons) {
         case Message::Buttons::Ok:
             return Ok;
@@ -212,6 +285,8 @@ private:
     void clearNote() override { m_backingUp = false; }
 
     bool m_backingUp = false;
+    /// While an opening plays, the windows in front and the messages.
+    std::optional<QStringList> m_seen;
 };
 
 TEST_P(MonkeyRun, BreaksNothing)
@@ -221,15 +296,18 @@ TEST_P(MonkeyRun, BreaksNothing)
     ServerLog log(*connection);
 
     const int effort = setting("VASK_MONKEY_EFFORT", usualEffort);
-    const QStringList ways = openings.value(command) << QString();
+    const std::vector<Opening> ways = openings.value(command);
+    const int visits = static_cast<int>(ways.size()) + 1;
+    std::vector<bool> reached(ways.size());
     int moves = 0;
-    for (; moves < std::max<int>(effort * monkey.movesSeen(), movesOfAVisit * ways.size()); ++moves) {
+    for (; moves < std::max(effort * monkey.movesSeen(), movesOfAVisit * visits); ++moves) {
         alarm(secondsOfAHang);
-        if (moves % movesOfAVisit == 0 && ways.size() > 1) {
+        if (moves % movesOfAVisit == 0 && visits > 1) {
             leave();
             session.gcano_aplicacion = workingYear;
             enter(command);
-            monkey.play(ways[moves / movesOfAVisit % ways.size()]);
+            if (const size_t way = moves / movesOfAVisit % visits; way < ways.size())
+                reached[way] = play(ways[way]) || reached[way];
         }
         if (front().isEmpty())
             enter(command);
@@ -241,6 +319,10 @@ TEST_P(MonkeyRun, BreaksNothing)
     }
     leave();
 
+    // Else a screen that changed under an opening would leave its depths unseen, and say nothing.
+    for (size_t way = 0; way < ways.size(); ++way)
+        EXPECT_TRUE(reached[way]) << "The opening \"" << ways[way].name.toStdString() << "\" of "
+                                  << GetParam() << " never reached " << ways[way].reaches.toStdString();
     EXPECT_THAT(inconsistencies(), IsEmpty());
     EXPECT_THAT(rows("SELECT ruta FROM file_backup"), testing::Each(Has(home.path())));
     std::cout << moves << " moves in " << monkey.windowsSeen().join(' ').toStdString()
