@@ -77,6 +77,10 @@ const QHash<QString, std::vector<Opening>> openings{
       {"a new amnesty", newNorm + "3\n", "wq_nota_ordenanza_new.grdTributos_otro"},
       {"a new discount", newNorm + "4\n", "wq_nota_ordenanza_new.grdTributos_otro"},
       {"a new interest rate", newNorm + "5\n", "wq_nota_ordenanza_new.grdTributos_TIM"}}},
+    {"wq_aprob_nota_ordenanza",
+     {{"a pending discount approved",
+       "{@txtAno}\n\n{End}{Space}{Alt+A}118007-2026-MDVS\n15062026DESCUENTO POR FIESTAS PATRIAS\n{@cmdsave}",
+       "descuento_cuota"}}},
     {"wq_rentas_backup",
      {{"a backup restored", "{@cmdDirectorio}{Alt+G}{Alt+R}{Alt+C}", "El backup fue recuperado"}}},
 };
