@@ -60,12 +60,13 @@ const QHash<QString, std::vector<Opening>> openings{
        "{@TxtTipo_zona}01\n{@cmdbusqueda}{@Grdpredio}{Shift+F10}{>Modificar Registro}{@Inafecto}"
        "{@txtPropietario_Id}{F1}",
        "wq_ayuda_cont_inafecto"}}},
-    // The first payment takes the receipt number that the screen proposes.
+    // A payment takes the receipt number that the screen proposes, which the next one follows; so the later
+    // openings type numbers that no run of the monkey's reaches.
     {"wq_caja",
      {{"a payment", partPayment + "{Alt+A}{Alt+P}", "wq_caja_registro_pago"},
-      {"a part of the property tax", "{@txtNumeroRecibo}2{@txtNumeroDocumento}" + partPayment,
+      {"a part of the property tax", "{@txtNumeroRecibo}2000{@txtNumeroDocumento}" + partPayment,
        "wq_caja_registro_predial"},
-      {"the tributes", "{@txtNumeroRecibo}3{@txtNumeroDocumento}90000023{Alt+D}", "wq_caja.grdTributos"}}},
+      {"the tributes", "{@txtNumeroRecibo}3000{@txtNumeroDocumento}90000023{Alt+D}", "wq_caja.grdTributos"}}},
     {"wq_saldo_inicial",
      {{"a new quota", newQuota, "wq_saldo_inicial_cuota"},
       {"a balance left unsaved", newQuota + "{Alt+A}{Esc}", "Debe grabar o deshacer"}}},
