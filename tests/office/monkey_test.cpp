@@ -162,7 +162,7 @@ protected:
         monkey.onStep = [this](const QString& step) {
             awaitBackup();
             note(front() + ": " + step);
-            if (m_seen)
+            if (m_seen && m_seen->value(m_seen->size() - 1) != front())
                 m_seen->push_back(front());
         };
     }
@@ -175,8 +175,8 @@ protected:
         alarm(0);
     }
 
-    /// Answers whether the opening got where it leads.
-    bool play(const Opening& opening)
+    /// Answers what the opening saw on its way, when it did not get where it leads.
+    std::optional<QStringList> play(const Opening& opening)
     {
         const Value since = scalar("SELECT txid_current()");
         m_seen.emplace();
@@ -184,9 +184,11 @@ protected:
         awaitBackup();
         m_seen->push_back(front() + '.' + focused());
         const QStringList seen = *std::exchange(m_seen, std::nullopt);
-        return std::ranges::any_of(seen,
-                                   [&](const QString& sight) { return sight.startsWith(opening.reaches); }) ||
-               tablesWritten(since).contains(opening.reaches);
+        if (std::ranges::any_of(seen,
+                                [&](const QString& sight) { return sight.startsWith(opening.reaches); }) ||
+            tablesWritten(since).contains(opening.reaches))
+            return std::nullopt;
+        return seen;
     }
 
     /// The application takes no keys while another process works for it.
@@ -290,7 +292,7 @@ private:
     void clearNote() override { m_backingUp = false; }
 
     bool m_backingUp = false;
-    /// While an opening plays, the windows in front and the messages.
+    /// While an opening plays, the windows that come to the front and the messages.
     std::optional<QStringList> m_seen;
 };
 
@@ -303,7 +305,8 @@ TEST_P(MonkeyRun, BreaksNothing)
     const int effort = setting("VASK_MONKEY_EFFORT", usualEffort);
     const std::vector<Opening> ways = openings.value(command);
     const int visits = static_cast<int>(ways.size()) + 1;
-    std::vector<bool> reached(ways.size());
+    // What each saw on its last way astray, until it gets there once.
+    std::vector<std::optional<QStringList>> astray(ways.size(), QStringList());
     int moves = 0;
     for (; moves < std::max(effort * monkey.movesSeen(), movesOfAVisit * visits); ++moves) {
         alarm(secondsOfAHang);
@@ -312,7 +315,8 @@ TEST_P(MonkeyRun, BreaksNothing)
             session.gcano_aplicacion = workingYear;
             enter(command);
             if (const size_t way = moves / movesOfAVisit % visits; way < ways.size())
-                reached[way] = play(ways[way]) || reached[way];
+                if (const auto seen = play(ways[way]); astray[way])
+                    astray[way] = seen;
         }
         if (front().isEmpty())
             enter(command);
@@ -326,8 +330,9 @@ TEST_P(MonkeyRun, BreaksNothing)
 
     // Else a screen that changed under an opening would leave its depths unseen, and say nothing.
     for (size_t way = 0; way < ways.size(); ++way)
-        EXPECT_TRUE(reached[way]) << "The opening \"" << ways[way].name.toStdString() << "\" of "
-                                  << GetParam() << " never reached " << ways[way].reaches.toStdString();
+        EXPECT_FALSE(astray[way]) << "The opening \"" << ways[way].name.toStdString() << "\" of "
+                                  << GetParam() << " never reached " << ways[way].reaches.toStdString()
+                                  << "; it saw\n  " << astray[way]->join("\n  ").toStdString();
     EXPECT_THAT(inconsistencies(), IsEmpty());
     EXPECT_THAT(rows("SELECT ruta FROM file_backup"), testing::Each(Has(home.path())));
     std::cout << moves << " moves in " << monkey.windowsSeen().join(' ').toStdString()
