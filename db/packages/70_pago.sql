@@ -336,3 +336,24 @@ BEGIN
             vAjuste, vDescuento, util.hoy(), pNumeroRecibo, pNota);
     vRespuesta1 := 0;
 END $$;
+
+-- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.
+-- Answers 0, or the code of the first that was refused, having tried none after it.
+CREATE FUNCTION pago.paga_cuotas(
+    OUT vRespuesta1 smallint,
+    pPropietarioId numeric,
+    pSecEjec numeric,
+    pCtaCteRentaIds numeric[],
+    pAnosAplicacion numeric[],
+    pCuotas numeric[],
+    pImportes numeric[],
+    pNumeroRecibo text)
+LANGUAGE plpgsql AS $$
+BEGIN
+    vRespuesta1 := 0;
+    FOR i IN 1 .. coalesce(array_length(pCtaCteRentaIds, 1), 0) LOOP
+        vRespuesta1 := pago.paga_cuota(pPropietarioId, pSecEjec, pCtaCteRentaIds[i], pAnosAplicacion[i],
+                                       pCuotas[i], pImportes[i], pNumeroRecibo);
+        EXIT WHEN vRespuesta1 <> 0;
+    END LOOP;
+END $$;

@@ -261,6 +261,33 @@ TEST_F(Debt, APaymentIsRefusedWithACodeThatHasItsMessage)
     EXPECT_EQ(scalar("SELECT count(*) FROM cta_cte_renta_pago"), 1);
 }
 
+TEST_F(Debt, AReceiptsInstalmentsArePaidInOrderUntilOneIsRefused)
+{
+    on("2026-01-20");
+    const auto payAll = [&](const char* cuotas, const char* importes) {
+        return scalar(R"(SELECT pago.paga_cuotas(:titular, :sec_ejec, array_fill(:id::numeric, ARRAY[n]),
+                                                 array_fill(:ano::numeric, ARRAY[n]), :cuotas, :importes,
+                                                 '0000000001')
+                           FROM cardinality(:cuotas::numeric[]) AS n)",
+                      {{"titular", mine.titular},
+                       {"id", mine.id},
+                       {"ano", mine.ano},
+                       {"cuotas", cuotas},
+                       {"importes", importes}})
+            .toInt();
+    };
+    const auto paid = [&] {
+        return rows(
+            "SELECT cuota, importe_cuota + importe_tim + importe_ipm FROM cta_cte_renta_pago ORDER BY 1");
+    };
+
+    EXPECT_EQ(payAll("{}", "{}"), 0);
+    EXPECT_EQ(payAll("{1,3,2,4}", "{10,100000,0,20}"), ExcedeLaDeuda);
+    EXPECT_THAT(paid(), ElementsAre("1|10.00"));
+    EXPECT_EQ(payAll("{2,4}", "{30,40}"), 0);
+    EXPECT_THAT(paid(), ElementsAre("1|10.00", "2|30.00", "4|40.00"));
+}
+
 TEST_F(Debt, CollectingNeedsTheUnitsParametersAndAPeriodOfTheTribute)
 {
     EXPECT_THAT(rows("SELECT pago.chequea_par_ope_rentas(:sec_ejec, 1), pago.chequea_par_ope_rentas(999, 1), "

@@ -53,16 +53,24 @@ qint64 reservarId(db::Transaction& tx)
         .integer();
 }
 
-void pagarCuota(db::Transaction& tx, const Recibo& recibo, const Recibo::Cuota& cuota)
+void pagarCuotas(db::Transaction& tx, const Recibo& recibo)
 {
-    const Value codigo =
-        tx.scalar("SELECT pago.paga_cuota(:propietario, :sec_ejec, :cuenta, :ano, :cuota, :importe, :numero)",
-                  {{"propietario", recibo.propietario},
-                   {"cuenta", cuota.cuenta},
-                   {"ano", cuota.ano},
-                   {"cuota", cuota.cuota},
-                   {"importe", cuota.importe},
-                   {"numero", numeroGuardado(recibo.numero)}});
+    std::vector<Value> cuentas, anos, cuotas, importes;
+    for (const Recibo::Cuota& cuota : recibo.cuotas) {
+        cuentas.emplace_back(cuota.cuenta);
+        anos.emplace_back(cuota.ano);
+        cuotas.emplace_back(cuota.cuota);
+        importes.emplace_back(cuota.importe);
+    }
+    const Value codigo = tx.scalar(R"(SELECT pago.paga_cuotas(:propietario, :sec_ejec, :cuentas::numeric[],
+                                                              :anos::numeric[], :cuotas::numeric[],
+                                                              :importes::numeric[], :numero))",
+                                   {{"propietario", recibo.propietario},
+                                    {"cuentas", db::arrayOf(cuentas)},
+                                    {"anos", db::arrayOf(anos)},
+                                    {"cuotas", db::arrayOf(cuotas)},
+                                    {"importes", db::arrayOf(importes)},
+                                    {"numero", numeroGuardado(recibo.numero)}});
     if (codigo != 0)
         throw rechazo(tx, codigo, "Error");
 }
@@ -145,8 +153,8 @@ qint64 pagar(db::Transaction& tx, const Recibo& recibo)
              {"banco", Value(forma.banco).orNull()},
              {"numero", forma.numero.trimmed()},
              {"importe", forma.importe}});
-    for (const Recibo::Cuota& cuota : recibo.cuotas)
-        pagarCuota(tx, recibo, cuota);
+    if (!recibo.cuotas.empty())
+        pagarCuotas(tx, recibo);
     return id;
 }
 
