@@ -22,8 +22,8 @@ Source descrito(const QString& lista, const Source& codigo)
 std::vector<Section::Box> persona(const QString& papel, const Source& tipoDoc, const Source& numDoc,
                                   const Source& apellidos, const Source& nombres)
 {
-    return {{"Documento del " + papel, 3, joined({nombreEn("doc_id_persona", tipoDoc), numDoc})},
-            {"Apellidos o razón social", 5, apellidos},
+    return {{"Documento del " + papel, 4, joined({nombreEn("doc_id_persona", tipoDoc), numDoc})},
+            {"Apellidos o razón social", 4, apellidos},
             {"Nombres", 4, nombres}};
 }
 

@@ -34,7 +34,9 @@ Band pie(const QString& nombre, const Scope& scope, double width)
     band.rule(0, top - 10, width);
     band.text(0, top, width, emision, {Font::Small, Align::Left, ink::label});
     band.text(0, top, width, nombre.toUpper(), {Font::Small, Align::Centre, ink::label});
-    band.text(0, top, width, QString("Página %1").arg(scope.page), {Font::SmallBold, Align::Right});
+    const QString pagina = scope.pages > 0 ? QString("Página %1 de %2").arg(scope.page).arg(scope.pages)
+                                           : QString("Página %1").arg(scope.page);
+    band.text(0, top, width, pagina, {Font::SmallBold, Align::Right});
     return band;
 }
 

@@ -5,8 +5,6 @@
 namespace vask {
 namespace {
 
-const QString formaDelCodigo = "99-99-9999";
-
 Value nombreDelLado(const CursorRow& predio)
 {
     if (!predio)
@@ -16,7 +14,7 @@ Value nombreDelLado(const CursorRow& predio)
 
 /// The columns of both pick-lists; each shows them in an order of its own.
 struct Columnas {
-    Col codigo = Col("Código\nPredio", "cod_predio").pattern(formaDelCodigo).centred();
+    Col codigo = Col("Código\nPredio", "cod_predio").as(formats::cadastralCode()).centred();
     Col via = Col("Via", "via_nombre").wide(18).stretch();
     Col manzanaUrbana = Col("Manzana\nUrbana", "manzana_urbana").centred();
     Col cuadra = Col("Cuadra", "cuadra").centred();
@@ -70,7 +68,7 @@ private:
         const auto corto = [this](auto caption, auto column) -> Item {
             return dato(caption, column).chars(10);
         };
-        return Form{{dato("Código de Predio ", "cod_predio").pattern(formaDelCodigo).bold()},
+        return Form{{dato("Código de Predio ", "cod_predio").as(formats::cadastralCode()).bold()},
                     {corto("Manzana Urbana ", "manzana_urbana"), corto("Cuadra ", "cuadra"),
                      dato("Lado ", "lado").chars(10).shows([this] {
                          return nombreDelLado(CurPredio_Ubicacion_VW.current());

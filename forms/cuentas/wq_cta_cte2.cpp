@@ -92,7 +92,7 @@ private:
 
         for (const CursorRow& cuota : SQLtmp_cta_cte_canc.rows())
             CuCta_Cte.appendFrom(cuota.record().with(
-                {{"Cancelado", "S"}, {"Factor", cuota["importe_ipm"]}, {"Desc_Situacion", "CANCELADO"}}));
+                {{"Cancelado", "S"}, {"Factor", cuotas::factor(cuota)}, {"Desc_Situacion", "CANCELADO"}}));
         for (const CursorRow& cuota : SQLtmp_cta_cte.rows())
             CuCta_Cte.appendFrom(cuota.record().with(
                 {{"Cancelado", "N"}, {"Factor", cuotas::factor(cuota)}, {"Desc_Situacion", "PENDIENTE"}}));
@@ -114,13 +114,13 @@ private:
 
     bcgrid& grdCanceladas =
         grid("grdCanceladas", SQLtmp_cta_cte_canc,
-             columnas(Col("Cuota", "cuota").digits(2).centred(), "D. Emisión",
+             columnas(Col("Cuota", "cuota").as(formats::instalment()).centred(), "D. Emisión",
                       {importe({"Interés", "importe_tim"}),
                        importe({"Total Deuda", cuotas::deudaActualizada}), estado("Cancelado")}))
             .rows(5);
     bcgrid& grdPendientes =
         grid("grdPendientes", SQLtmp_cta_cte,
-             columnas(Col("Cuota", "cuota").digits(2).zeroPadded().centred(), "D.Emisión",
+             columnas(Col("Cuota", "cuota").as(formats::instalment()).centred(), "D.Emisión",
                       {importe({"Total Deuda", cuotas::deudaActualizada}), estado("Pendiente")}))
             .rows(5);
 

@@ -260,7 +260,7 @@ private:
                                              &txtblock,         &txtinterior,    &txtkm};
     bctextbox& txtcod_lote =
         field("txtcod_lote", "Código de Predio ", {dj.SQLCuadra_Lado_Catastro, "cod_predio"})
-            .pattern("99-99-9999")
+            .as(formats::cadastralCode())
             .bold()
             .displayOnly();
 

@@ -29,7 +29,7 @@ const char* const declaraciones = R"(
            c.tipo_doc AS tipo_documento2, c.num_doc AS codigo_documento2, c.apellidos AS apellidos2,
            left(c.nombre, 60) AS nombres2,
            to_char(u.habilitacion, 'FM0000') AS sec_zona,
-           concat(rtrim(u.habilitacion_nombre), '(', rtrim(u.tipo_habilitacion_descripcion), ')') AS nombre_zona,
+           concat(rtrim(u.habilitacion_nombre), ' (', rtrim(u.tipo_habilitacion_descripcion), ')') AS nombre_zona,
            to_char(u.via, 'FM00000') AS sec_via, u.tipo_via_descripcion AS tipo_via, u.via_nombre AS nombre_via,
            left(u.numero_direccion, 5) AS num_direccion, left(u.lote, 5) AS lote, left(u.block, 2) AS block,
            coalesce(k.cod_predio, '00000000') AS cod_predio, left(u.manzana_urbana, 4) AS manzana_urbana,

@@ -44,10 +44,11 @@ private:
 
 const Face& faceOf(Font font)
 {
-    // Never destroyed: a font must not outlive the application object.
+    // Never destroyed: a font must not outlive the application object. In tenths of a millimetre, so the
+    // smallest is 8.2 points, which reads at arm's length.
     static const auto& faces =
-        *new std::array{Face(23, QFont::Normal), Face(24, QFont::Bold), Face(29, QFont::Normal),
-                        Face(29, QFont::Bold),   Face(35, QFont::Bold), Face(44, QFont::Bold)};
+        *new std::array{Face(29, QFont::Normal), Face(29, QFont::Bold), Face(31, QFont::Normal),
+                        Face(31, QFont::Bold),   Face(37, QFont::Bold), Face(46, QFont::Bold)};
     return faces[static_cast<size_t>(font)];
 }
 

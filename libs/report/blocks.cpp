@@ -248,7 +248,7 @@ void Paragraph::operator()(Flow& flow) const
 void Signatures::operator()(Flow& flow) const
 {
     constexpr double roomToSign = 190;
-    constexpr double lineWidth = 520;
+    constexpr double lineWidth = 640;
     Band band;
     const double y = band.text(0, blockGap, flow.width(), statement) + roomToSign;
     const double share = flow.width() / captions.size();

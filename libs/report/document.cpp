@@ -24,15 +24,18 @@ QSizeF Document::paper() const
 
 void Document::print() const
 {
+    const int pages = m_pages.empty()
+                          ? runAll("Contando página %1", 0, [](const Flow::Place&) { return nullptr; })
+                          : pageCount();
     PrintJob job(m_session, m_layouts.front());
-    runAll("Imprimiendo página %1", [&](const Flow::Place&) { return &job.nextPage(); });
+    runAll("Imprimiendo página %1", pages, [&](const Flow::Place&) { return &job.nextPage(); });
     job.finish();
 }
 
 void Document::paginate()
 {
     m_pages.clear();
-    runAll("Preparando página %1", [&](const Flow::Place& place) {
+    runAll("Preparando página %1", 0, [&](const Flow::Place& place) {
         m_pages.push_back(place);
         return nullptr;
     });
@@ -42,25 +45,29 @@ void Document::drawPage(QPainter& painter, int page) const
 {
     Scope scope(m_session, m_cursors);
     scope.page = page;
+    scope.pages = pageCount();
     Flow::Sheet onlySheet = &painter;
     const auto feeder = [&](const Flow::Place&) { return std::exchange(onlySheet, std::nullopt); };
     Flow(scope, paper(), feeder, m_pages[page]).run(m_layouts);
 }
 
-void Document::runAll(const QString& progress, const Flow::Feeder& feeder) const
+int Document::runAll(const QString& progress, int total, const Flow::Feeder& feeder) const
 {
     int pages = 0;
     const QScopeGuard clearProgress([&] {
         if (pages >= pagesBetweenNotes)
             m_session.messenger.clearNote();
     });
-    Flow({m_session, m_cursors}, paper(), [&](const Flow::Place& place) {
+    Scope scope(m_session, m_cursors);
+    scope.pages = total;
+    Flow(std::move(scope), paper(), [&](const Flow::Place& place) {
         if (++pages % pagesBetweenNotes == 0)
             m_session.messenger.progress(progress.arg(pages));
         return feeder(place);
     }).run(m_layouts);
     if (pages == 0)
         throw Refusal("No hay datos para imprimir");
+    return pages;
 }
 
 } // namespace vask::report

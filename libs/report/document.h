@@ -14,7 +14,8 @@ public:
     QSizeF paper() const;
 
     /// Sends every page as one job to the default printer, or to a new file in the folder of the setting
-    /// `impresora_pdf`. Throws a Refusal when it can't.
+    /// `impresora_pdf`. Throws a Refusal when it can't. Unless it is paginated, the pages are counted first,
+    /// so that each can say how many there are.
     void print() const;
 
     /// Finds where each page begins, drawing nothing. Throws a Refusal when there is no page.
@@ -24,7 +25,7 @@ public:
     void drawPage(QPainter& painter, int page) const;
 
 private:
-    void runAll(const QString& progress, const Flow::Feeder& feeder) const;
+    int runAll(const QString& progress, int pages, const Flow::Feeder& feeder) const;
 
     Session& m_session;
     const DataSession& m_cursors;

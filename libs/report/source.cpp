@@ -70,15 +70,25 @@ Source literal(const QString& text)
     return [text](const Scope&) { return text; };
 }
 
+Source shown(const Source& source, const Format& format)
+{
+    const bool isFigure = format.kind == Format::Amount;
+    // A figure that a column holds as text is written as the number that it is.
+    return source.formatted(
+        [format, isFigure](const Value& value) { return format.shown(isFigure ? value.number() : value); },
+        isFigure ? Align::Right : Align::Left);
+}
+
 Source amount(const Source& source, int decimals)
 {
-    return source.formatted([decimals](const Value& value) { return value.number().grouped(decimals); },
-                            Align::Right);
+    Format format = formats::money();
+    format.scale = decimals;
+    return shown(source, format);
 }
 
 Source code(const Source& source, int width)
 {
-    return source.formatted([width](const Value& value) { return zeroPad(value.trimmed(), width); });
+    return shown(source, formats::code(width));
 }
 
 Source joined(std::vector<Source> parts, const QString& separator)

@@ -2,6 +2,7 @@
 
 #include "cursor/data_session.h"
 #include "report/band.h"
+#include "ui/format.h"
 #include "ui/session.h"
 
 namespace vask::report {
@@ -18,6 +19,8 @@ public:
     const Session& session;
     const DataSession& cursors;
     int page = 0;
+    /// Of the whole run, when it is known beforehand; 0 when it is not.
+    int pages = 0;
 
 private:
     friend class Walk;
@@ -85,6 +88,8 @@ private:
 };
 
 Source literal(const QString& text);
+/// Written as a box on the screen writes it (ui/format.h); figures stand on the right.
+Source shown(const Source& source, const Format& format);
 /// "1,234.50", on the right.
 Source amount(const Source& source, int decimals = 2);
 /// With leading zeros.

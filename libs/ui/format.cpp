@@ -50,6 +50,45 @@ bool admitsDate(QString& typed, int& position)
 
 } // namespace
 
+namespace formats {
+
+Format money()
+{
+    return {.kind = Format::Amount, .length = 10, .scale = 2};
+}
+
+Format whole()
+{
+    return {.kind = Format::Amount, .length = 10};
+}
+
+Format area()
+{
+    return {.kind = Format::Amount, .length = 10, .scale = 2};
+}
+
+Format percentage()
+{
+    return {.kind = Format::Amount, .length = 3, .scale = 2};
+}
+
+Format cadastralCode()
+{
+    return {.kind = Format::Text, .length = 8, .pattern = "99-99-9999"};
+}
+
+Format code(int digits)
+{
+    return {.kind = Format::Digits, .length = digits, .zeroPadded = true};
+}
+
+Format instalment()
+{
+    return code(2);
+}
+
+} // namespace formats
+
 Format Format::completedBy(const ColumnInfo* column) const
 {
     if (kind != Unset || !column)

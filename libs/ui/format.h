@@ -37,6 +37,25 @@ struct Format {
     Qt::Alignment alignment() const;
 };
 
+/// How the office writes each kind of value. Boxes, grids and paper take them from here, so that a value
+/// reads the same wherever a clerk meets it.
+namespace formats {
+/// 1,234.50
+Format money();
+/// 1,234
+Format whole();
+/// Square metres: 180.50
+Format area();
+/// 17.00
+Format percentage();
+/// 01-03-0003
+Format cadastralCode();
+/// Filled with zeros to its digits: 0007
+Format code(int digits);
+/// An instalment's number: 01
+Format instalment();
+} // namespace formats
+
 class FormatValidator final : public QValidator {
 public:
     FormatValidator(std::function<Format()> format, QObject* parent)
@@ -70,6 +89,12 @@ public:
     Self& pattern(const QString& pattern) { return setting(&Format::pattern, pattern); }
     /// The room on the screen, in characters, where the length does not give it.
     Self& wide(int characters) { return setting(&Format::width, characters); }
+    /// One of the office's `formats`.
+    Self& as(const Format& format)
+    {
+        m_format = format;
+        return static_cast<Self&>(*this);
+    }
 
 protected:
     Format m_format;

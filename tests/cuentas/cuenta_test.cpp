@@ -118,8 +118,8 @@ TEST_F(Cuenta, TheStatementShowsAndPrintsOnlyTheYearsAccount)
     open(abrir_wq_cta_cte2, 18);
     takePicture();
     EXPECT_THAT(gridRows("grdCanceladas"),
-                ElementsAre("1|0000000025|28/02/2025|39.34||1.00|40.63|1.29|40.63|Cancelado",
-                            "2|0000000026|30/05/2025|39.34||1.01|39.84|0.21|39.84|Cancelado"));
+                ElementsAre("01|0000000025|28/02/2025|39.34||1.00|40.63|1.29|40.63|Cancelado",
+                            "02|0000000026|30/05/2025|39.34||1.01|39.84|0.21|39.84|Cancelado"));
     EXPECT_THAT(gridRows("grdPendientes"),
                 ElementsAre("03|0000000027|29/08/2025|39.34||1.01|43.15|43.15|Pendiente",
                             "04|0000000028|28/11/2025|39.36||1.01|42.14|42.14|Pendiente"));
@@ -130,7 +130,8 @@ TEST_F(Cuenta, TheStatementShowsAndPrintsOnlyTheYearsAccount)
     click("Imprimir");
     EXPECT_THAT(printer.takeOne().text(),
                 AllOf(Has("SOTOMAYOR TELLO FERNANDO DNI 90000018"),
-                      Has("CANCELADO 01 28/02/2025 39.34 0.00 1.29 40.63 0.00 40.63 0.00"),
+                      Has("CANCELADO 01 28/02/2025 39.34 1.00 0.00 1.29 40.63 0.00 40.63 0.00"),
+                      Has("02 30/05/2025 39.34 1.01 0.29 0.21 39.84"),
                       Has("PENDIENTE 03 29/08/2025 39.34 1.01 0.39 3.42 43.15 0.00 0.00 43.15"),
                       Has("Saldo por pagar S/ 85.29")));
 }

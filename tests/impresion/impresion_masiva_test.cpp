@@ -134,7 +134,7 @@ TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
     for (const char* texto :
          {"MUNICIPALIDAD DISTRITAL DE VILLA SERENA", "04 DECLARACIÓN ANUAL",
           "DNI 90000001 ALARCÓN BENITES ROSA MARÍA", "DNI 90000002 BARRIENTOS CUEVA JULIO CÉSAR",
-          "01040001 0001 VILLA SERENA(CERCADO) 00003 JIRON DOS DE MAYO", "001 145 D", "180.000"})
+          "01-04-0001 0001 VILLA SERENA (CERCADO) 00003 JIRON DOS DE MAYO", "001 145 D", "180.00"})
         EXPECT_THAT(datos[0], Has(texto));
     EXPECT_THAT(datos[1], Has("No Sí 01 D.L. 19990 - SISTEMA NACIONAL DE PENSIONES 893.00"));
     EXPECT_THAT(datos[1], Has("EXP-2024-107 22/04/2024 107-24 20/05/2024"));
@@ -145,13 +145,14 @@ TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
     for (const Record& linea :
          admin->query("SELECT * FROM caracteristica_valorizada JOIN predio_caracteristica "
                       "USING (predio_expediente_id, secuencia) WHERE predio_expediente_id = 35"))
-        EXPECT_THAT(valores[2], Has(linea["area_construida"].number().grouped(3) + ' ' +
+        EXPECT_THAT(valores[2], Has(linea["area_construida"].number().grouped() + ' ' +
                                     linea["valor_area_construida"].number().grouped()));
     const QString resumen = " FROM predio_resumen WHERE predio_expediente_id = 35";
-    EXPECT_THAT(valores[2], Has("Total 1,480.000 " + importe("SELECT valor_total_construccion" + resumen)));
+    EXPECT_THAT(valores[2], Has("Total 1,480.00 " + importe("SELECT valor_total_construccion" + resumen)));
     EXPECT_THAT(valores[2], Has("AUTOAVALÚO S/ " + importe("SELECT autoavaluo" + resumen)));
     EXPECT_THAT(valores[3], Has("Terreno sin construir"));
-    EXPECT_THAT(valores[3], Has("Página 4"));
+    EXPECT_THAT(datos[0], Has("R_REP_DJU Página 1 de 4")) << "each job counts its own pages";
+    EXPECT_THAT(valores[3], Has("R_REP_DJU_2 Página 4 de 4"));
 
     click("Imprimir DJU");
     EXPECT_EQ(printer.take().at(1).pages, valores);
@@ -173,10 +174,10 @@ TEST_F(ImpresionMasiva, TheDeclarationCutsTextsButNoNumberAndSharesTheCodeOfATwi
     click("Imprimir DJU");
 
     const QStringList paginas = printer.take().at(0).pages;
-    EXPECT_THAT(paginas.at(0), Has("02020001"));
-    EXPECT_THAT(paginas.at(1), Has("02020005"));
+    EXPECT_THAT(paginas.at(0), Has("02-02-0001"));
+    EXPECT_THAT(paginas.at(1), Has("02-02-0005"));
     EXPECT_THAT(paginas[0], Has("1234 150 ABCD TO "));
-    EXPECT_THAT(paginas[0], Has("ÚNICO 120 100"));
+    EXPECT_THAT(paginas[0], Has("ÚNICO 120 100.00"));
     EXPECT_EQ(paginas[0].count("JIMÉNEZ"), 1) << "nobody is their own spouse";
 }
 
@@ -194,8 +195,8 @@ TEST_F(ImpresionMasiva, ThePreviewChainsBothLayoutsAndCanPrintThem)
 
     click("Imprimir");
     EXPECT_THAT(printer.takeOne().pages,
-                ElementsAre(Has("R_REP_DJU Página 1"), Has("R_REP_DJU Página 2"), Has("R_REP_DJU_2 Página 3"),
-                            Has("R_REP_DJU_2 Página 4")));
+                ElementsAre(Has("R_REP_DJU Página 1 de 4"), Has("R_REP_DJU Página 2 de 4"),
+                            Has("R_REP_DJU_2 Página 3 de 4"), Has("R_REP_DJU_2 Página 4 de 4")));
     press(Qt::Key_Escape);
 
     click("Hoja de Resumen");

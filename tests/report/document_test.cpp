@@ -76,22 +76,22 @@ protected:
 
 TEST_F(DocumentTest, ALongTableRunsOnUnderItsHeadsAndLosesNoRow)
 {
-    addOwner(1, "PEÑA", 70);
+    addOwner(1, "PEÑA", 55);
     addOwner(2, "ROJAS", 0);
     notas.append({{"dueno", 1}, {"cuota", 2}, {"texto", "fraccionada"}});
 
     const Printout job = print({statement()});
 
     ASSERT_EQ(job.pages.size(), 3);
-    for (int n = 1; n <= 70; ++n)
+    for (int n = 1; n <= 55; ++n)
         EXPECT_EQ(job.text().count(QString::asprintf("c%03d ", n)), 1) << n;
     EXPECT_THAT(job.pages[0], Has("Código Nombre 0001 PEÑA"));
     EXPECT_THAT(job.pages[0], Has("c001 1.01 c002 fraccionada 2.01 c003 3.01"));
     EXPECT_THAT(job.pages[0], Has("c025 25.01 Subtotal 325.25 Grupo 2 c026"));
     EXPECT_THAT(job.pages[1], Has("ESTADO PEÑA CUOTAS Cuota Nota Importe Grupo 2 c0"));
-    EXPECT_THAT(job.pages[1], Has("Subtotal 1,210.20 Total 2,485.70 A pagar 2,485.70"));
+    EXPECT_THAT(job.pages[1], Has("Subtotal 265.05 Total 1,540.55 A pagar 1,540.55"));
     EXPECT_THAT(job.pages[2], Has("0002 ROJAS CUOTAS Cuota Nota Importe Sin registros A pagar 0.00"));
-    EXPECT_THAT(job.pages[2], Has("Emitido el 15/06/2026 10:30 ESTADO Página 3"));
+    EXPECT_THAT(job.pages[2], Has("Emitido el 15/06/2026 10:30 ESTADO Página 3 de 3"));
 }
 
 TEST_F(DocumentTest, LongTextsWrapAndWideAmountsStayWhole)
@@ -116,8 +116,8 @@ TEST_F(DocumentTest, ChainedLayoutsNumberTheirPagesOnAndLeaveTheCursorsWhereThey
 
     const Printout job = print({statement("uno"), statement("dos")});
 
-    EXPECT_THAT(job.pages, testing::ElementsAre(Has("UNO Página 1"), Has("UNO Página 2"), Has("DOS Página 3"),
-                                                Has("DOS Página 4")));
+    EXPECT_THAT(job.pages, testing::ElementsAre(Has("UNO Página 1 de 4"), Has("UNO Página 2 de 4"),
+                                                Has("DOS Página 3 de 4"), Has("DOS Página 4 de 4")));
     EXPECT_EQ(duenos["dueno"], 1);
     EXPECT_EQ(cuotas.position(), 0);
 }
@@ -133,7 +133,9 @@ TEST_F(DocumentTest, APageDrawnOnItsOwnIsThePageOfTheWholeRun)
 
     std::deque<QPicture> whole;
     QPainter painter;
-    Flow({session, cursors}, document.paper(), [&](const Flow::Place&) {
+    Scope scope(session, cursors);
+    scope.pages = document.pageCount();
+    Flow(scope, document.paper(), [&](const Flow::Place&) {
         if (painter.isActive())
             painter.end();
         painter.begin(&whole.emplace_back());

@@ -14,8 +14,13 @@ struct Printout {
     QString text() const { return pages.join(' '); }
 };
 
+/// The words of a PDF file whose text is smaller than the points given, each with its size.
+QStringList wordsSmallerThan(const QString& file, double points);
+
 /// Sets an installation to print to PDF files, and reads them.
 /// With VASK_PICTURES naming a folder, a copy of each file is left there to look at.
+/// Every file read is held to the house rule that no text is smaller than 8 points: one that breaks it
+/// throws, so that each printing test checks the layouts that it prints.
 class PdfPrinter {
 public:
     explicit PdfPrinter(const QDir& home);
