@@ -67,7 +67,7 @@ Layout r_recibo_caja()
               {Table{.title = "Cuotas del impuesto predial",
                      .rows = "CurPredioCtaCte",
                      .columns = {{"Año", 6, Source("ano_aplicacion").centred()},
-                                 {"Cuota", 6, code("cuota", 2).centred()},
+                                 {"Cuota", 6, shown("cuota", formats::instalment()).centred()},
                                  {"Vencimiento", 11, Source("fecha_vencimiento").centred()},
                                  {"Importe", 11, amount("importe_cuota"), totalled},
                                  {"Ajuste", 9, amount("importe_ipm"), totalled},
@@ -77,6 +77,10 @@ Layout r_recibo_caja()
                                  {"Este pago", 11, amount("importe_a_pagar"), totalled},
                                  {"Saldo", 11, amount(saldo), totalled}}}}},
          Totals{{{"Total pagado S/", amount("CurDatos_Recibo.Total")}}},
+         // Only when the cash handed over was more than what it paid.
+         When{"CurDatos_Recibo.Vuelto",
+              {Totals{{{"Efectivo entregado", amount("CurDatos_Recibo.Entregado")},
+                       {"Vuelto S/", amount("CurDatos_Recibo.Vuelto")}}}}},
          Signatures{{"Sello y firma del cajero"}}});
 }
 

@@ -7,6 +7,7 @@
 namespace vask::test {
 namespace {
 
+using testing::Not;
 using testing::SizeIs;
 
 const QString reciboOk = "Recibo ok, se procedera a imprimir.";
@@ -93,7 +94,8 @@ TEST_F(Caja, LateInstalmentsArePaidInWholeAndInPartWithoutTheMouse)
                       Has("EFECTIVO S/ 90.15"),
                       Has("2025 03 29/08/2025 39.34 0.39 3.42 0.00 0.00 43.15 0.00 "
                           "2025 04 28/11/2025 39.36 0.43 2.35 0.00 0.00 10.00 32.14 Total"),
-                      Has("DERECHO DE TRÁMITE 2 18.50 37.00"), Has("Total pagado S/ 90.15")));
+                      Has("DERECHO DE TRÁMITE 2 18.50 37.00"),
+                      Has("Total pagado S/ 90.15 Efectivo entregado 100.00 Vuelto S/ 9.85")));
     EXPECT_THAT(
         recibos("numero_recibo, propietario_id, importe, fecha_emision, documento_interno, nota IS NULL"),
         ElementsAre("0000000001|18|90.15|15/06/2026|exp-7|S"));
@@ -115,7 +117,9 @@ TEST_F(Caja, LateInstalmentsArePaidInWholeAndInPartWithoutTheMouse)
     press(Qt::Key_F3);
     alt('A');
     pagar();
-    EXPECT_THAT(imprimir(), Has("2025 04 28/11/2025 39.36 0.43 2.35 0.00 10.00 32.14 0.00"));
+    EXPECT_THAT(imprimir(),
+                AllOf(Has("2025 04 28/11/2025 39.36 0.43 2.35 0.00 10.00 32.14 0.00"), Not(Has("Vuelto"))))
+        << "no cash was counted";
     EXPECT_THAT(inconsistencies(), IsEmpty());
 
     session.gcano_aplicacion = 2025;
@@ -179,7 +183,8 @@ TEST_F(Caja, AChequeAndCashMustAddUpToTheCent)
     EXPECT_EQ(text("txtVuelto"), "8.00") << "the change is that of the cash, not of the total";
     takePicture();
     alt('A');
-    EXPECT_THAT(imprimir(), Has("EFECTIVO S/ 12.00; CHEQUE Nº 4471 (InterBank) S/ 18.00"));
+    EXPECT_THAT(imprimir(), AllOf(Has("EFECTIVO S/ 12.00; CHEQUE Nº 4471 (InterBank) S/ 18.00"),
+                                  Has("Efectivo entregado 20.00 Vuelto S/ 8.00")));
     EXPECT_THAT(recibos("tipo_forma_pago, banco, numero, f.importe", "recibo_forma_pago f"),
                 ElementsAre("01|||12.00", "02|2|4471|18.00"));
     EXPECT_THAT(inconsistencies(), IsEmpty());

@@ -9,7 +9,13 @@ namespace vask::caja {
 
 bool abrir_wq_caja_registro_predial(Opener opener, int tributo, const QString& nombre);
 bool abrir_wq_caja_registro_otros(Opener opener, int tributo, const QString& nombre);
-bool abrir_wq_caja_registro_pago(Opener opener, Decimal total);
+/// The cash handed over, and the change given back; both 0 when the cash was not counted.
+struct Efectivo {
+    Decimal entregado;
+    Decimal vuelto;
+};
+/// Fills `efectivo` when the clerk accepts.
+bool abrir_wq_caja_registro_pago(Opener opener, Decimal total, Efectivo& efectivo);
 void abrir_wq_caja_consulta_pago(Opener opener, qint64 propietario, int cuota);
 
 inline const Message montoNoValido{"Monto no es valido.....", Message::Note};

@@ -115,7 +115,7 @@ private:
                    {{numeroUsado(connection, m_cabecera.numero()), "Número de recibo ya existe....."},
                     {CurRecDet.isEmpty(), "Ingrese detalle de la boleta.....", grdTributos}}))
             return;
-        if (abrir_wq_caja_registro_pago(*this, total()))
+        if (abrir_wq_caja_registro_pago(*this, total(), m_efectivo))
             mpagar();
     }
 
@@ -140,8 +140,10 @@ private:
     {
         const Recibo aPagar = recibo();
         CurDatos_Recibo.clear();
-        CurDatos_Recibo.append(
-            m_cabecera.datosImpresos().with({{"Total", total()}, {"Fecha", aPagar.fecha}}));
+        CurDatos_Recibo.append(m_cabecera.datosImpresos().with({{"Total", total()},
+                                                                {"Fecha", aPagar.fecha},
+                                                                {"Entregado", m_efectivo.entregado},
+                                                                {"Vuelto", m_efectivo.vuelto}}));
 
         qint64 escrito = 0;
         const auto escribir = [&](db::Transaction& tx) {
@@ -223,6 +225,7 @@ private:
     qint64 m_enDuda = 0;
     /// Read inside the payment's transaction, while its instalments were locked.
     db::Result m_deudaTrasElPago;
+    Efectivo m_efectivo;
 
     Cursor& Entidad_Estado = mcrearcursor("Entidad_Estado");
     Cursor& CTributo = mcrearcursor("CTributo");
@@ -239,7 +242,7 @@ private:
         "importe_descuento N(18,2), pago_a_cuenta N(18,2), importe_a_pagar N(18,2)");
     Cursor& CurDatos_Recibo = localCursor(
         "CurDatos_Recibo", "Tipo_Doc C(2), Num_Doc C(20), Desc_Docum C(100), Numero_Recibo N(10), "
-                           "Nombres_Cont C(150), Total N(10,2), Fecha D");
+                           "Nombres_Cont C(150), Total N(10,2), Fecha D, Entregado N(10,2), Vuelto N(10,2)");
 
     Cabecera& m_cabecera = *new Cabecera(*this);
     bccommandbutton& cmdDetalle =

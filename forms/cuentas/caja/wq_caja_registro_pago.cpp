@@ -20,8 +20,8 @@ Col soloBancaria(Col columna)
 /// Splits the receipt's total among the payment forms, and works out the change.
 class wq_caja_registro_pago final : public Dialogo {
 public:
-    wq_caja_registro_pago(Opener opener, Decimal total)
-        : Dialogo(opener, "wq_caja_registro_pago", "Pago"), m_total(total)
+    wq_caja_registro_pago(Opener opener, Decimal total, Efectivo& efectivo)
+        : Dialogo(opener, "wq_caja_registro_pago", "Pago"), m_total(total), m_efectivo(efectivo)
     {
         CurForPag.first();
         Column{Row{Stretch{}, txtTotalAPagar}, area("cntFormas", "Forma de Pago").holding(grdFormas),
@@ -51,13 +51,17 @@ private:
             if (falta(forma, "numero", "Ingrese Número......") ||
                 falta(forma, "banco", "Ingrese Banco......"))
                 return false;
-        return !refuse(Message::Note,
-                       {{txtTotal.number() != m_total,
-                         "Total Forma de Pago es diferente al Total a Pagar.....", grdFormas},
-                        {vuelto() < 0, "Entrega de Efectivo menor al Total a Pagar.....", txtEntrega}});
+        if (refuse(Message::Note,
+                   {{txtTotal.number() != m_total, "Total Forma de Pago es diferente al Total a Pagar.....",
+                     grdFormas},
+                    {vuelto() < 0, "Entrega de Efectivo menor al Total a Pagar.....", txtEntrega}}))
+            return false;
+        m_efectivo = {txtEntrega.number(), vuelto()};
+        return true;
     }
 
     const Decimal m_total;
+    Efectivo& m_efectivo;
     Cursor& CurForPag = cursorNamed("CurForPag");
 
     bctextbox& txtTotalAPagar =
@@ -89,9 +93,9 @@ private:
 
 } // namespace
 
-bool abrir_wq_caja_registro_pago(Opener opener, Decimal total)
+bool abrir_wq_caja_registro_pago(Opener opener, Decimal total, Efectivo& efectivo)
 {
-    return runModal<wq_caja_registro_pago>(opener, total) == "OK";
+    return runModal<wq_caja_registro_pago>(opener, total, efectivo) == "OK";
 }
 
 } // namespace vask::caja
