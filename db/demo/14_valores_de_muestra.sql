@@ -47,3 +47,13 @@ SELECT ano_aplicacion, clasificacion_predio, antiguedad, material, conservacion,
     (999, '{{27, 32, 37, 82}, {30, 38, 50, 90}, {55, 65, 80, NULL}}')
        ) AS cuadro (antiguedad, porcentaje)
  WHERE porcentaje[material][conservacion] IS NOT NULL;
+
+-- Marked, so that whoever consults them is told.
+UPDATE categoria_muro_aplicacion SET es_muestra = true;
+UPDATE categoria_techo_aplicacion SET es_muestra = true;
+UPDATE categoria_piso_aplicacion SET es_muestra = true;
+UPDATE categoria_puerta_aplicacion SET es_muestra = true;
+UPDATE categoria_revestimiento_aplica SET es_muestra = true;
+UPDATE categoria_bano_aplicacion SET es_muestra = true;
+UPDATE categoria_electrica_aplicacion SET es_muestra = true;
+UPDATE cuadro_depreciacion SET es_muestra = true;

@@ -24,4 +24,10 @@ db::Query depreciacion(int ano, int clasificacion)
             {{"ano", ano}, {"clasificacion", clasificacion}}};
 }
 
+bool sonDeMuestra(const Cursor& valores)
+{
+    return std::ranges::any_of(valores.rows(),
+                               [](const CursorRow& fila) { return fila["es_muestra"].flag(); });
+}
+
 } // namespace vask::valores

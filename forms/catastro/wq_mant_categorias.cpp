@@ -25,7 +25,7 @@ public:
         setWindowTitle("Valores Unitarios de Edificacion   " + Ejec["nombre"].trimmed());
         optRegion.setValue(region).setEnabled(false);
         txtAno.setValue(session.gcano_aplicacion);
-        Column{Row{optRegion, txtAno, Stretch{}, cmdSalir}, grdCategorias}.attachTo(this);
+        Column{Row{optRegion, txtAno, Stretch{}, cmdSalir}, lblMuestra, grdCategorias}.attachTo(this);
         grdCategorias.focus();
     }
 
@@ -37,6 +37,10 @@ private:
     bctextbox& txtAno = field("txtAno", "Año de Cálculo").digits(4).displayOnly();
     bccommandbutton& cmdSalir = iconButton("cmdSalir", "close", "Salir", [this] { finish(); }).cancels();
 
+    bclabel& lblMuestra =
+        label("lblMuestra", valores::avisoDeMuestra).bold().colour(Qt::darkRed).visibleWhen([this] {
+            return valores::sonDeMuestra(Categoria);
+        });
     bcgrid& grdCategorias =
         grid("grdCategorias", Categoria,
              {Col("Categoria", "letra").chars(1).centred(), componente("Muros Col.", "muro"),

@@ -24,7 +24,7 @@ public:
             m_grillas << &grid("grdDepreciacion" + numero, Depreciacion, columnas()).rows(12);
             pgfClasificacion.add("Page" + numero, titulo, *m_grillas.last());
         }
-        Column{Row{txtEjecutora, txtAno, cmdSalir}, pgfClasificacion}.attachTo(this);
+        Column{Row{txtEjecutora, txtAno, cmdSalir}, lblMuestra, pgfClasificacion}.attachTo(this);
         cargar_cuadro_depreciacion();
     }
 
@@ -56,9 +56,10 @@ private:
         return (antiguedad * 100 + material) * 100 + estado;
     }
 
+    /// "-" where the table has no row, so that it does not pass for 0 %.
     Value porcentaje(const CursorRow& edad, int material, int estado) const
     {
-        return m_porcentajes.value(clave(edad["antiguedad"].toInt(), material, estado), Decimal());
+        return m_porcentajes.value(clave(edad["antiguedad"].toInt(), material, estado), "-");
     }
 
     std::vector<Col> columnas() const
@@ -72,7 +73,7 @@ private:
                 columnas.push_back(Col(estados[estado - 1], valor)
                                        .digits(2)
                                        .wide(9)
-                                       .blankWhenZero()
+                                       .centred()
                                        .under(materiales[material - 1]));
             }
         return columnas;
@@ -90,6 +91,10 @@ private:
     bctextbox& txtEjecutora = field("txtEjecutora", {}, {CurEjecutora, "rotulo"}).displayOnly();
     bctextbox& txtAno = field("txtAno", "Año de Cálculo").digits(4).displayOnly().setValue(m_ano);
     bccommandbutton& cmdSalir = iconButton("cmdSalir", "close", "Salir", [this] { finish(); }).cancels();
+    bclabel& lblMuestra =
+        label("lblMuestra", valores::avisoDeMuestra).bold().colour(Qt::darkRed).visibleWhen([this] {
+            return valores::sonDeMuestra(cuadro_depreciacion);
+        });
     Pages& pgfClasificacion = pages("pgfClasificacion").onTurn([this] { cargar_cuadro_depreciacion(); });
 };
 

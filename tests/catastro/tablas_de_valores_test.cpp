@@ -44,14 +44,44 @@ TEST_F(TablasDeValores, EachPageOfDepreciationShowsItsClassification)
     EXPECT_EQ(session.gcano_aplicacion, workingYear);
     EXPECT_EQ(text("txtEjecutora"), "100001  MUNICIPALIDAD DISTRITAL DE VILLA SERENA");
     const QStringList casas = gridRows("grdDepreciacion1");
-    EXPECT_EQ(casas.value(0), "5||5|10|55||8|20|60|5|15|30|65");
+    EXPECT_EQ(casas.value(0), "5|0|5|10|55|0|8|20|60|5|15|30|65");
     takePicture();
 
     press(Qt::Key_Tab, Qt::ControlModifier);
     EXPECT_EQ(focused(), "grdDepreciacion2");
-    EXPECT_THAT(gridRows("grdDepreciacion2"), ElementsAre("5||||||8||||||100", "20||||||||||||"));
+    EXPECT_THAT(gridRows("grdDepreciacion2"),
+                ElementsAre("5|-|-|-|-|-|8|-|-|-|-|-|100", "20|-|-|-|-|-|-|-|-|-|-|-|-"))
+        << "no row is not 0 %";
     click("Page1");
     EXPECT_EQ(gridRows("grdDepreciacion1"), casas);
+}
+
+TEST_F(TablasDeValores, TheSampleTablesSaySoUntilTheOfficesOwnTakeTheirPlace)
+{
+    open(abrir_wq_mant_categorias);
+    EXPECT_TRUE(visible("lblMuestra"));
+    EXPECT_EQ(text("lblMuestra"), "Valores de muestra: no son los oficiales");
+    closeEverything();
+    open(abrir_wq_mant_depreciacion);
+    EXPECT_TRUE(visible("lblMuestra"));
+    closeEverything();
+
+    // As a load of the office's own figures changes them: a row written again unchanged stays a sample.
+    for (const char* tabla : {"muro", "techo", "piso", "puerta", "bano", "electrica"})
+        given(QString("UPDATE categoria_%1_aplicacion SET valor_categoria = valor_categoria + 1").arg(tabla));
+    given(R"(UPDATE categoria_revestimiento_aplica SET valor_categoria = valor_categoria + 1;
+             UPDATE cuadro_depreciacion SET porcentaje_depreciacion = porcentaje_depreciacion + 1
+              WHERE clasificacion_predio = 1 AND antiguedad = 5)");
+    open(abrir_wq_mant_categorias);
+    EXPECT_FALSE(visible("lblMuestra"));
+    closeEverything();
+    open(abrir_wq_mant_depreciacion);
+    EXPECT_TRUE(visible("lblMuestra")) << "the older ages are still samples";
+    given("UPDATE cuadro_depreciacion SET porcentaje_depreciacion = porcentaje_depreciacion + 1 "
+          "WHERE clasificacion_predio = 1 AND antiguedad > 5");
+    click("Page2");
+    click("Page1");
+    EXPECT_FALSE(visible("lblMuestra"));
 }
 
 } // namespace

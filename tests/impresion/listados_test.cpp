@@ -70,7 +70,8 @@ TEST_F(Listados, TheYearIsResetAtOpeningAndOnlyTheRatesKeepIt)
     given("DELETE FROM mes_aplicacion WHERE ano_aplicacion = 2026 AND mes_aplicacion = 2");
     session.gcano_aplicacion = 2024;
     open(abrir_wq_reportes_maestros_rentas);
-    EXPECT_THAT(imprimir("Valores Unitarios"), Has("355.79"));
+    EXPECT_THAT(imprimir("Valores Unitarios"),
+                AllOf(Has("355.79"), Has("Valores de muestra: no son los oficiales")));
 
     session.gcano_aplicacion = 2030;
     EXPECT_THAT(imprimir("Valores Unitarios"), Has("Sin registros"));
