@@ -49,5 +49,32 @@ const Measure byKey("contribuyentes.key", [] {
     });
 });
 
+db::Query byNames(const padron::Contribuyente& taxpayer)
+{
+    const Record& row = taxpayer.fila;
+    return padron::buscar(padron::Entre::Contribuyentes, row["apellido_paterno"].trimmed(),
+                          row["apellido_materno"].trimmed(), row["nombre"].trimmed());
+}
+
+const Measure byName("contribuyentes.names", [] {
+    compare("names search", [](auto& db, const auto& taxpayer) { return hasRows(db, byNames(taxpayer)); });
+
+    // Two letters are too few for an index. The floor is the same search, as it was before accents were
+    // folded: names compared as stored.
+    const auto& database = city(metropolis, Records::Declarations);
+    const auto connection = database.connect();
+    const BareConnection bare(database.settings());
+    const db::Query search = padron::buscar(padron::Entre::Contribuyentes, "QU", "", "");
+    const QString asStored =
+        R"(SELECT tipo_doc, num_doc, apellido_paterno, apellido_materno, nombre FROM persona p
+                                 WHERE apellido_paterno LIKE '%QU%' AND apellido_materno LIKE '%%'
+                                   AND nombre LIKE '%%' AND EXISTS (SELECT FROM persona_municipio m
+                                        WHERE (m.tipo_doc, m.num_doc) = (p.tipo_doc, p.num_doc))
+                                 ORDER BY apellido_paterno, apellido_materno, nombre, tipo_doc, num_doc)";
+    const auto best = bestInTurns({[&] { return timeOf([&] { hasRows(*connection, search); }); },
+                                   [&] { return timeOf([&] { bare.fetch(asStored); }); }});
+    atMost(1.25, "contribuyentes.names search, two letters in 100,000", best[0], best[1]);
+});
+
 } // namespace
 } // namespace vask::bench
