@@ -22,7 +22,7 @@ db::Query Nomenclador::buscar(const Value& tipo, const QString& nombre, const Va
                          LEFT JOIN tipo_%1 t ON t.tipo_%1 = n.tipo_%1 AND t.estado = 'A' AND t.tipo_%1 <> 0
                         WHERE n.sec_ejec = :sec_ejec AND n.%1 >= :primero
                           AND (n.tipo_%1 = :tipo OR :tipo IS NULL)
-                          AND n.nombre LIKE :nombre ESCAPE ''
+                          AND nombre_buscado(n.nombre) LIKE nombre_buscado(:nombre) ESCAPE ''
                           AND (n.es_formal = :formal OR :formal IS NULL)
                         ORDER BY %2)")
                 .arg(m_tabla, m_orden),

@@ -1,5 +1,7 @@
 #include "contribuyentes/padron_datos.h"
 
+#include <algorithm>
+
 namespace vask::padron {
 namespace {
 
@@ -27,7 +29,9 @@ QString personas(Entre quienes, const QString& condicion)
                             : quienes == Entre::Inafectos ? inscripcion.arg(" AND m.es_inafecto = 'S'")
                                                           : inscripcion.arg("");
     return "SELECT tipo_doc, num_doc, apellido_paterno, apellido_materno, nombre FROM persona p WHERE " +
-           condicion + alcance + " ORDER BY apellido_paterno, apellido_materno, nombre, tipo_doc, num_doc";
+           condicion + alcance +
+           " ORDER BY apellido_paterno COLLATE espanol, apellido_materno COLLATE espanol, nombre COLLATE espanol, "
+           "tipo_doc, num_doc";
 }
 
 const QString delDocumento = "tipo_doc = :tipo_doc AND num_doc = :num_doc";
@@ -62,11 +66,36 @@ db::Query buscar(Entre quienes, const Documento& documento)
 
 db::Query buscar(Entre quienes, const QString& paterno, const QString& materno, const QString& nombre)
 {
-    const auto contiene = [](const QString& texto) { return QString('%' + texto.trimmed() + '%'); };
-    return {personas(quienes, R"(apellido_paterno LIKE :paterno ESCAPE ''
-                             AND apellido_materno LIKE :materno ESCAPE ''
-                             AND nombre LIKE :nombre ESCAPE '')"),
-            {{"paterno", contiene(paterno)}, {"materno", contiene(materno)}, {"nombre", contiene(nombre)}}};
+    const std::pair<QString, QString> buscados[] = {{"apellido_paterno", paterno.trimmed()},
+                                                    {"apellido_materno", materno.trimmed()},
+                                                    {"nombre", nombre.trimmed()}};
+    const bool porTrigramas = std::ranges::any_of(buscados, [](const auto& buscado) {
+        int seguidas = 0;
+        for (const QChar c : buscado.second)
+            if ((seguidas = c.isLetterOrNumber() ? seguidas + 1 : 0) == 3)
+                return true;
+        return false;
+    });
+    // With fewer than three letters in a row there is no trigram to read. The covering index is then read
+    // whole, its folded names taken in place of folding each row's; "C", the database's own collation, keeps
+    // the trigram index out of that.
+    QStringList condiciones;
+    if (!porTrigramas)
+        condiciones << "nombre_buscado(apellido_paterno) >= ''";
+    const QString comparacion =
+        porTrigramas ? "nombre_buscado(%1) LIKE nombre_buscado(:%1) ESCAPE ''"
+                     : R"((nombre_buscado(%1) COLLATE "C") LIKE nombre_buscado(:%1) ESCAPE '')";
+    Record patrones;
+    for (const auto& [columna, texto] : buscados) {
+        // An empty box matches every stored name, as "%%" would, without folding each one.
+        if (texto.isEmpty()) {
+            condiciones << QString("%1 IS NOT NULL").arg(columna);
+        } else {
+            condiciones << comparacion.arg(columna);
+            patrones.set(columna, '%' + texto + '%');
+        }
+    }
+    return {personas(quienes, condiciones.join(" AND ")), patrones};
 }
 
 } // namespace vask::padron

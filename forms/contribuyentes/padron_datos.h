@@ -42,7 +42,7 @@ enum class Entre { Personas, Contribuyentes, Inafectos };
 
 // Both answer tipo_doc, num_doc, apellido_paterno, apellido_materno and nombre.
 db::Query buscar(Entre quienes, const Documento& documento);
-/// Each name contains its text, in which % and _ are wildcards.
+/// Each name contains its text, in which % and _ are wildcards; accents and case do not count.
 db::Query buscar(Entre quienes, const QString& paterno, const QString& materno, const QString& nombre);
 
 } // namespace vask::padron

@@ -52,10 +52,10 @@ db::Query habilitaciones(const QString& texto)
                       tipo_habilitacion, t.descripcion AS nombre_tipo_habilitacion
                  FROM habilitacion h
                  JOIN tipo_habilitacion t USING (tipo_habilitacion)
-                WHERE h.sec_ejec = :sec_ejec AND h.estado = 'A' AND h.nombre LIKE :nombre ESCAPE ''
+                WHERE h.sec_ejec = :sec_ejec AND h.estado = 'A' AND nombre_buscado(h.nombre) LIKE nombre_buscado(:nombre) ESCAPE ''
                   AND EXISTS (SELECT FROM cuadra_lado c
                                WHERE c.sec_ejec = h.sec_ejec AND c.habilitacion = h.habilitacion)
-                ORDER BY h.nombre, h.habilitacion)",
+                ORDER BY h.nombre COLLATE espanol, h.habilitacion)",
             {{"nombre", '%' + texto.trimmed() + '%'}}};
 }
 
@@ -67,7 +67,7 @@ db::Query vias(const Value& habilitacion)
                 WHERE v.sec_ejec = :sec_ejec AND v.estado = 'A'
                   AND EXISTS (SELECT FROM cuadra_lado c
                                WHERE c.sec_ejec = v.sec_ejec AND c.via = v.via AND c.habilitacion = :habilitacion)
-                ORDER BY v.nombre, v.via)",
+                ORDER BY v.nombre COLLATE espanol, v.via)",
             {{"habilitacion", habilitacion}}};
 }
 

@@ -25,7 +25,7 @@ db::Query tiposDeDocumento()
 db::Query contribuyentes(const Value& tipo_doc)
 {
     return {R"(SELECT num_doc AS codigo,
-                      concat(rtrim(apellido_paterno), ' ', rtrim(apellido_materno), ' ', nombre) AS descripcion
+                      concat(rtrim(apellido_paterno), ' ', rtrim(apellido_materno), ' ', nombre) COLLATE espanol AS descripcion
                  FROM persona_municipio_vw
                 WHERE sec_ejec = :sec_ejec AND tipo_doc = :tipo_doc
                 ORDER BY 2, 1)",

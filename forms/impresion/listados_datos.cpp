@@ -15,7 +15,8 @@ db::Query contribuyentes()
     return {R"(SELECT m.persona_municipio_id, p.apellido_paterno, p.apellido_materno, p.nombre
                  FROM persona_municipio m
                  JOIN persona p USING (tipo_doc, num_doc)
-                ORDER BY p.apellido_paterno, p.apellido_materno, p.nombre, m.persona_municipio_id)"};
+                ORDER BY p.apellido_paterno COLLATE espanol, p.apellido_materno COLLATE espanol,
+                         p.nombre COLLATE espanol, m.persona_municipio_id)"};
 }
 
 db::Query vias()

@@ -30,7 +30,7 @@ db::Query porNombre(const QString& tabla, const QString& nombre)
 {
     return {QString(R"(SELECT lpad(%1::text, 4, '0') AS codigo, nombre
                          FROM %1
-                        WHERE sec_ejec = :sec_ejec AND estado = 'A' AND strpos(nombre, :nombre) > 0
+                        WHERE sec_ejec = :sec_ejec AND estado = 'A' AND strpos(nombre_buscado(nombre), nombre_buscado(:nombre)) > 0
                         ORDER BY codigo)")
                 .arg(tabla),
             {{"nombre", nombre.trimmed()}}};

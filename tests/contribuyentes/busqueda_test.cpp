@@ -41,6 +41,38 @@ TEST_F(Busqueda, FindsTaxpayersOfAnyUnitByDocumentOrNames)
     takePicture();
 }
 
+TEST_F(Busqueda, NamesAreFoundWithoutTheirAccentsAndListedInSpanishOrder)
+{
+    struct Case {
+        QString paterno, materno, nombre;
+        QStringList found;
+    };
+    const QString chavez = "DNI|90000026|CHÁVEZ MONTOYA ÓSCAR";
+    const Case cases[] = {
+        {"chavez", " ", " ", {chavez}},
+        {"Chávez", " ", " ", {chavez}},
+        {" ", " ", "oscar", {chavez}},
+        {"santa ines", " ", " ", {"RUC|20900000323|CLÍNICA SANTA INÉS S.R.L."}},
+        {" ", "nunez", " ", {"DNI|90000012|MENDOZA NÚÑEZ VÍCTOR RAÚL"}},
+        // Of those found, the names that begin with C.
+        {"c",
+         " ",
+         " ",
+         {"DNI|90000003|CÁRDENAS DÁVILA ELENA", chavez, "RUC|20900000323|CLÍNICA SANTA INÉS S.R.L."}},
+    };
+    alt('A');
+    for (const auto& [paterno, materno, nombre, found] : cases) {
+        type("txtApellidoPaterno", paterno);
+        type("txtApellidoMaterno", materno);
+        type("txtNombre", nombre);
+        click("Buscar");
+        const QStringList listed = gridRows("grdLista");
+        EXPECT_EQ(paterno == "c" ? listed.filter(QRegularExpression("^[^|]*\\|[^|]*\\|C")) : listed, found)
+            << paterno.toStdString() << materno.toStdString() << nombre.toStdString();
+    }
+    takePicture();
+}
+
 TEST_F(Busqueda, ADeclarantCanOnlyBeViewed)
 {
     EXPECT_THAT(menuOf("grdLista"), ElementsAre("Insertar Registro", "(Modificar Registro)",
@@ -121,12 +153,12 @@ TEST_F(AyudaPorNombre, HandsBackTheDocumentChosen)
     EXPECT_FALSE(enabled("cmdAceptar"));
     type("txtApellidoPaterno", "pe\n\n\n\n");
     EXPECT_THAT(gridRows("grdLista"), ElementsAre("PARROQUIA SAN PEDRO PESCADOR|RUC|20900000334",
-                                                  "PESQUERA MAR SERENO S.A.C.|RUC|20900000301",
-                                                  "PEÑA QUISPE, MARGARITA|DNI|90000015"));
+                                                  "PEÑA QUISPE, MARGARITA|DNI|90000015",
+                                                  "PESQUERA MAR SERENO S.A.C.|RUC|20900000301"));
     takePicture();
     press(Qt::Key_End);
     type("\n\n");
-    EXPECT_EQ(elegido, (Documento{"01", "90000015"}));
+    EXPECT_EQ(elegido, (Documento{"06", "20900000301"}));
 }
 
 TEST_F(AyudaPorNombre, OfExemptOwnersListsNoOthers)

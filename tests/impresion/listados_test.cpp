@@ -49,6 +49,19 @@ TEST_F(Listados, EachListingPrintsEveryRowOfItsTableAndShowsInThePreview)
     takePicture();
 }
 
+TEST_F(Listados, TaxpayersAreListedInSpanishOrder)
+{
+    open(abrir_wq_reportes_maestros_rentas);
+    const QString papel = imprimir("Contribuyentes");
+    const auto before = [&](const QString& first, const QString& second) {
+        EXPECT_LT(papel.indexOf(first), papel.indexOf(second)) << first.toStdString();
+        EXPECT_GE(papel.indexOf(first), 0) << first.toStdString();
+    };
+    before("CÁRDENAS", "CHÁVEZ");
+    before("CHÁVEZ", "CLÍNICA");
+    before("PEÑA", "PESQUERA");
+}
+
 TEST_F(Listados, OnePanelShowsAtATimeAndComesBackWhenChosenAgain)
 {
     open(abrir_wq_reportes_maestros_rentas);

@@ -90,7 +90,7 @@ db::Query tributos(int ano)
     return {R"(SELECT tributo, t.nombre
                  FROM tributo_periodo p JOIN tributo t USING (sec_ejec, tributo)
                 WHERE sec_ejec = :sec_ejec AND p.ano_aplicacion = :ano AND t.tipo_tributo = 'I'
-                ORDER BY t.nombre, tributo)",
+                ORDER BY t.nombre COLLATE espanol, tributo)",
             {{"ano", ano}}};
 }
 
