@@ -35,6 +35,24 @@ QString joinFilled(const QStringList& parts, const QString& separator)
     return filled.join(separator);
 }
 
+QString folded(const QString& text)
+{
+    QString bare;
+    for (const QChar c : text.normalized(QString::NormalizationForm_D))
+        if (c.category() != QChar::Mark_NonSpacing)
+            bare += c;
+    return bare.normalized(QString::NormalizationForm_C).toUpper();
+}
+
+QString nameOrder(const QString& text)
+{
+    // Ñ is a letter of its own: it stays apart from N through the folding, then sorts after every NX.
+    constexpr QChar apart(0xE000);
+    QString kept = text;
+    kept.replace(u'Ñ', apart).replace(u'ñ', apart);
+    return folded(kept).replace(apart, QStringLiteral("N\x7f"));
+}
+
 QString formatDate(QDate date)
 {
     if (!date.isValid())

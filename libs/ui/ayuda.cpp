@@ -58,6 +58,8 @@ public:
                Row{cmdBuscar, Stretch{}, cmdAceptar, cmdCancelar}}
             .attachTo(this);
         showAll();
+        if (opener.screen)
+            showValueOf(opener.screen->current());
         lstDev.focus();
     }
 
@@ -83,6 +85,28 @@ private:
 
     void showAll() { arrange({m_filter, m_callers.key, m_callers.descending}); }
 
+    /// The list opens on the row of the value in the box that asked for it.
+    void showValueOf(const Control* asking)
+    {
+        const auto* box = dynamic_cast<const ValueHolder*>(asking);
+        if (!box || box->isEmpty())
+            return;
+        const int column = m_rows.column(m_answer);
+        const Value wanted = box->value();
+        if (!m_rows.go(m_rows.findIf([&](const CursorRow& row) { return row.at(column) == wanted; })))
+            m_rows.first();
+    }
+
+    /// What the clerk types on the list: the start of a description, or of a code.
+    bool beginsWith(const CursorRow& row, const QString& typed) const
+    {
+        const QString sought = folded(typed);
+        const auto begins = [&](int column) {
+            return folded(row.at(column).trimmed().left(typed.size())) == sought;
+        };
+        return begins(m_description) || begins(m_code);
+    }
+
     void askForText()
     {
         arrange({[](const CursorRow&) { return false; }});
@@ -105,8 +129,8 @@ private:
         else
             arrange({[=, this](const CursorRow& row) { return matches(row, wanted); },
                      [this](const CursorRow& row) {
-                         return std::vector<Value>{normalForm(row.at(m_description).text()).left(80),
-                                                   row.at(m_code)};
+                         return std::vector<Value>{
+                             nameOrder(normalForm(row.at(m_description).text())).left(80), row.at(m_code)};
                      }});
 
         if (!m_rows.isEmpty())
@@ -188,7 +212,9 @@ private:
               Col("", [this](const CursorRow& row) { return row.at(m_description); }).wide(48).stretch()})
             .withoutHeader()
             .rows(13)
-            .onActivate([this] { accept(); });
+            .onActivate([this] { accept(); })
+            .findsAsTyped(
+                [this](const CursorRow& row, const QString& typed) { return beginsWith(row, typed); });
     bceditbox& edtDescripcion =
         memo("edtDescripcion", "", {m_rows, m_list.description}).lines(2).displayOnly();
     bccommandbutton& cmdBuscar = button("cmdBuscar", "&Ingresar texto a buscar", [this] {

@@ -123,6 +123,12 @@ public:
     bcgrid& onRowChange(Action action) { return with(m_onRowChange, std::move(action)); }
     /// A double click or Enter on a row.
     bcgrid& onActivate(Action action) { return with(m_onActivate, std::move(action)); }
+    /// Letters typed outside a cell go to the first row that begins with them, as `begins` says. They add up
+    /// while a row begins with them all; any other key starts afresh.
+    bcgrid& findsAsTyped(std::function<bool(const CursorRow&, const QString& typed)> begins)
+    {
+        return with(m_findsAsTyped, std::move(begins));
+    }
 
     void setHeader(const QString& column, const QString& header);
     /// Puts the focus on this column's cell of the current row.
@@ -154,6 +160,7 @@ private:
     bool storeCell(const Value& value);
     void openMenu(QPoint where);
     bool handleCellKey(QKeyEvent& key);
+    void findTyped(const QString& letters);
 
     void display() override;
     void enter() override;
@@ -186,6 +193,8 @@ private:
     Rule<> m_onLeaveRow;
     Action m_onRowChange;
     Action m_onActivate;
+    std::function<bool(const CursorRow&, const QString&)> m_findsAsTyped;
+    QString m_typed;
 };
 
 } // namespace vask

@@ -212,10 +212,12 @@ bool bcgrid::handleKey(QKeyEvent& key)
 {
     bool handled = true;
     owner().guard([&] {
-        if (!m_cursor || handleCellKey(key))
-            return;
         const bool typed = !key.text().isEmpty() && key.text()[0].isPrint() &&
                            !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!typed)
+            m_typed.clear();
+        if (!m_cursor || handleCellKey(key))
+            return;
         const int step = key.key() == Qt::Key_Left ? -1 : key.key() == Qt::Key_Right ? 1 : 0;
 
         if (key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier))
@@ -231,10 +233,25 @@ bool bcgrid::handleKey(QKeyEvent& key)
         else if (isEditable(m_column) &&
                  (typed || key.key() == Qt::Key_Delete || key.key() == Qt::Key_Backspace))
             startEdit(&key);
+        else if (typed && m_findsAsTyped)
+            findTyped(key.text());
         else
             handled = false;
     });
     return handled;
+}
+
+void bcgrid::findTyped(const QString& letters)
+{
+    for (const QString& sought : {m_typed + letters, letters})
+        for (int row = 0; row < m_cursor->size(); ++row)
+            if (m_findsAsTyped(m_cursor->at(row), sought)) {
+                m_typed = sought;
+                goTo(row, m_column);
+                return;
+            }
+    m_typed.clear();
+    QApplication::beep();
 }
 
 bool bcgrid::eventFilter(QObject* watched, QEvent* event)
@@ -255,6 +272,7 @@ bool bcgrid::eventFilter(QObject* watched, QEvent* event)
 void bcgrid::mousePressEvent(QMouseEvent* event)
 {
     const QModelIndex index = indexAt(event->pos());
+    m_typed.clear();
     owner().guard([&] {
         if (!index.isValid() || !goTo(index.row(), index.column()) || event->button() != Qt::LeftButton)
             return;

@@ -30,6 +30,9 @@ TEST_F(Habilitaciones, SearchesByTypeAndPartOfTheName)
     type("\nsan\n\n\n");
     EXPECT_THAT(gridRows("grdHabilitaciones"),
                 ElementsAre("0001|URBANIZACION|SAN JOSE|S|A", "0057|ASENTAMIENTO HUMANO|SANTA ROSA|S|A"));
+    type("txtBuscaNombre", "josé\n\n\n");
+    EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre("0001|URBANIZACION|SAN JOSE|S|A"));
+    type("txtBuscaNombre", "san");
 
     type("txtBuscaTipo", "77");
     EXPECT_THAT(said(), ElementsAre("Ingrese un Valor correcto"));
@@ -38,6 +41,27 @@ TEST_F(Habilitaciones, SearchesByTypeAndPartOfTheName)
     EXPECT_EQ(text("txtBuscaTipo") + text("txtBuscaTipoNombre"), "02ASENTAMIENTO HUMANO");
     click("Búsqueda");
     EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre(Has("SANTA ROSA")));
+}
+
+TEST_F(Habilitaciones, APickListOpensOnTheBoxsValueAndGoesToTheRowThatBeginsAsTyped)
+{
+    type("txtBuscaTipo", "2");
+    press(Qt::Key_F1);
+    const auto highlighted = [&] { return gridRows("lstDev").value(currentRow("lstDev")); };
+    EXPECT_EQ(highlighted(), "02|ASENTAMIENTO HUMANO");
+    const std::pair<QString, QString> steps[] = {{"c", "04|CONJUNTO HABITACIONAL"},
+                                                 {"e", "07|CERCADO"},
+                                                 {"n", "09|CENTRO POBLADO"},
+                                                 {"z", "08|ZONA INDUSTRIAL"},
+                                                 {"1", "10|CASERIO"}};
+    for (const auto& [letter, row] : steps) {
+        type(letter);
+        EXPECT_EQ(highlighted(), row) << letter.toStdString();
+    }
+    takePicture();
+    press(Qt::Key_Up);
+    type("\n");
+    EXPECT_EQ(text("txtBuscaTipo") + text("txtBuscaTipoNombre"), "09CENTRO POBLADO");
 }
 
 TEST_F(Habilitaciones, AnAdditionIsCheckedAndAFailedSaveKeepsTheEntry)
