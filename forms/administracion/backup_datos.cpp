@@ -16,7 +16,8 @@ QProcessEnvironment entornoDe(const db::ConnectionSettings& acceso)
                                                          {"PGPASSWORD", acceso.password},
                                                          {"PGSSLMODE", acceso.sslMode},
                                                          {"PGSSLROOTCERT", acceso.sslRootCertificate},
-                                                         {"PGCONNECT_TIMEOUT", "10"}};
+                                                         {"PGCONNECT_TIMEOUT", "10"},
+                                                         {"PGTARGETSESSIONATTRS", "read-write"}};
     QProcessEnvironment entorno = QProcessEnvironment::systemEnvironment();
     for (const auto& [nombre, valor] : variables)
         if (!valor.isEmpty())

@@ -95,6 +95,8 @@ Error cannotConnect(const QString& driverText)
         cause = "no se pudo establecer la conexión cifrada";
     else if (driverText.contains("too many") || driverText.contains("slots"))
         cause = "el servidor no admite más conexiones";
+    else if (driverText.contains("hot standby") || driverText.contains("read-only"))
+        cause = "ningún servidor admite grabaciones";
     return {Error::ConnectionLost, "No se pudo conectar a la base de datos: " + cause + ".", "08001"};
 }
 
@@ -133,6 +135,8 @@ void Connection::open()
         {"application_name", "vask"},
         {"client_encoding", "UTF8"},
         {"connect_timeout", "10"},
+        // Of several servers, only the primary takes writes; a lost one is looked for again on reopening.
+        {"target_session_attrs", "read-write"},
         {"keepalives_idle", "60"},
         {"tcp_user_timeout", "60000"},
         // The window stands still while a statement waits, so no lock is waited for without end.

@@ -10,8 +10,8 @@ namespace vask::db {
 
 /// Each value goes to the driver on its own, never inside a connection string.
 struct ConnectionSettings {
-    QString host; ///< a name, or the folder of a Unix socket
-    QString port;
+    QString host; ///< a name, or the folder of a Unix socket; several, separated by commas
+    QString port; ///< one for all the hosts, or one for each
     QString database;
     QString user;
     QString password;
@@ -22,8 +22,9 @@ struct ConnectionSettings {
 class Transaction;
 
 /// One connection to the central database. Outside a transaction each statement commits at once.
-/// A lost connection is opened again before the next statement outside a transaction; the statement that
-/// was under way fails with Error::ConnectionLost and is never repeated.
+/// A lost connection is opened again before the next statement outside a transaction, on whichever of the
+/// hosts then takes writes; the statement that was under way fails with Error::ConnectionLost and is never
+/// repeated.
 class Connection final : public Executor {
 public:
     explicit Connection(ConnectionSettings settings);

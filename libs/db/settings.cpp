@@ -82,6 +82,10 @@ QString Settings::secret(const QString& fileName) const
 
 ConnectionSettings Settings::connection() const
 {
+    // The driver's own complaint would name neither the file nor the keys.
+    const qsizetype ports = value("puerto_db").count(',') + 1;
+    if (ports > 1 && ports != required("serv_db").count(',') + 1)
+        fail("puerto_db debe tener un puerto, o uno para cada servidor de serv_db");
     const QString password = qEnvironmentVariable("VASK_DB_PASSWORD");
     return {.host = required("serv_db"),
             .port = value("puerto_db"),

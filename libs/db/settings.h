@@ -22,7 +22,8 @@ public:
 
     int unit() const;
     int workingYear() const;
-    /// The password comes from VASK_DB_PASSWORD or else from sys/clave_db.
+    /// The password comes from VASK_DB_PASSWORD or else from sys/clave_db. serv_db may name several servers,
+    /// separated by commas, and puerto_db a port for each.
     ConnectionSettings connection() const;
 
     /// Rewrites the line of `ano_ins` alone. On failure the file stays as it was.

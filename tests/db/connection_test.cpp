@@ -100,5 +100,20 @@ TEST_F(Connection, ACommitWithoutAnAnswerAsksTheClerkToCheckBeforeRepeating)
     EXPECT_TRUE(failureOf([&] { tx.commit(); }).message().contains("Verifique si quedó registrada"));
 }
 
+TEST_F(Connection, OfSeveralServersItUsesTheOneThatTakesWrites)
+{
+    db::ConnectionSettings settings = database.settings();
+    settings.host = "/nonexistent," + settings.host;
+    db::Connection office(settings);
+    office.query("INSERT INTO t (id) VALUES (1)");
+
+    // As a standby would, the server now refuses writes to this database's sessions.
+    admin->query("DO $$ BEGIN EXECUTE format('ALTER ROLE vask_app IN DATABASE %I SET "
+                 "default_transaction_read_only = on', current_database()); END $$");
+    office.close();
+    EXPECT_EQ(failureOf([&] { office.open(); }).message(),
+              "No se pudo conectar a la base de datos: ningún servidor admite grabaciones.");
+}
+
 } // namespace
 } // namespace vask::test

@@ -10,8 +10,9 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-const QByteArray goodSettings = "; Oficina de Rentas\n[General]\nano_ins = 2026\r\nnombre_db=vask\n"
-                                "Serv_db=\" /run/a,b \"\n\n[instalacion]\nsec_ejec=000123\nusuario_db=app\n";
+const QByteArray goodSettings =
+    "; Oficina de Rentas\n[General]\nano_ins = 2026\r\nnombre_db=vask\n"
+    "Serv_db=\" /run/a,b \"\npuerto_db=5432,5433\n\n[instalacion]\nsec_ejec=000123\nusuario_db=app\n";
 
 class Installation : public testing::Test {
 protected:
@@ -36,6 +37,7 @@ TEST_F(Installation, SettingsAreReadAndTheYearIsWrittenBackAlone)
     EXPECT_EQ(settings.unit(), 123);
     EXPECT_EQ(settings.workingYear(), 2026);
     EXPECT_EQ(settings.connection().host, "/run/a,b");
+    EXPECT_EQ(settings.connection().port, "5432,5433");
 
     EXPECT_THROW(settings.setWorkingYear(227), db::Error);
     settings.setWorkingYear(2027);
@@ -61,6 +63,7 @@ TEST_F(Installation, DamagedSettingsNameTheirFault)
         {"nombre_db=vask", "nombre_db=", "falta el valor de nombre_db"},
         {"2026", "26", "ano_ins debe ser un año de cuatro cifras"},
         {"000123", "12A", "sec_ejec debe ser un código"},
+        {"5432,5433", "5432,5433,5434", "puerto_db debe tener un puerto, o uno para cada servidor"},
     };
     for (const auto& [good, bad, cause] : cases) {
         write("sys/sys_cont.ovr", QByteArray(goodSettings).replace(good, bad));
