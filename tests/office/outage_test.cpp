@@ -59,6 +59,7 @@ public:
     int generated = 0;
     int cancelled = 0;
     int cutOff = 0;
+    int inDoubt = 0;
 
 private:
     /// False when it was refused or the connection was lost. Any other failure, a deadlock too, is a fault.
@@ -107,6 +108,7 @@ private:
         qint64 id = 0;
         bool stored = transact([&](db::Transaction& tx) { id = caja::pagar(tx, receipt); });
         // Everything was written, so only the server knows what became of the COMMIT.
+        inDoubt += !stored && id != 0;
         for (bool known = stored || id == 0; !known && !testing::Test::HasFailure();)
             known =
                 transact([&](db::Transaction& tx) { stored = caja::quedoGrabado(tx, id, receipt.numero); });
@@ -143,74 +145,152 @@ private:
     Dice m_dice;
 };
 
-class Outage : public OwnServer, public DatabaseTest {
+/// Eight workstations race through the taxpayers while something befalls their server. Afterwards every
+/// receipt reported as paid is stored whole, no other is, and the invariants hold.
+template <class Server>
+class Race : public Server, public DatabaseTest {
 protected:
-    Outage() : DatabaseTest(Data::Demo) {}
+    Race() : DatabaseTest(Data::Demo) {}
 
-    /// Eight workstations go through the taxpayers, while backends are killed and, halfway, the server.
-    std::list<Workstation> race(Office& office)
+    /// `befall` is given the number of turns that the race should last, and returns when it is over.
+    void race(const std::function<void(Office&, int turns)>& befall)
     {
-        std::list<Workstation> stations;
-        std::vector<std::jthread> threads;
-        const QScopeGuard close([&] {
-            office.closed = true;
-            office.reopen();
-        });
-        for (unsigned seed = 1; seed <= 8; ++seed)
-            threads.emplace_back(&Workstation::work, &stations.emplace_back(office, database, seed));
+        Office office;
+        for (const QString& id : rows(R"(SELECT propietario_id FROM cta_cte_renta_persona
+                                           LEFT JOIN cta_cte_renta_pago USING (cta_cte_renta_id)
+                                          GROUP BY propietario_id HAVING count(fecha_pago) = 0 ORDER BY 1)"))
+            office.taxpayers.push_back(id.toLongLong());
+        ASSERT_GE(office.taxpayers.size(), 10u);
+        const Value lastOfTheDemo = scalar("SELECT max(recibo_id) FROM recibo");
+        office.lastReceipt = scalar("SELECT max(numero_recibo) FROM recibo").integer();
 
+        std::list<Workstation> stations;
+        {
+            std::vector<std::jthread> threads;
+            const QScopeGuard close([&] {
+                office.closed = true;
+                office.reopen();
+            });
+            for (unsigned seed = 1; seed <= 8; ++seed)
+                threads.emplace_back(&Workstation::work, &stations.emplace_back(office, database, seed));
+            befall(office, static_cast<int>(office.taxpayers.size()) * Office::turnsForEach);
+        }
+
+        QStringList paid;
+        int generated = 0, cancelled = 0, cutOff = 0;
+        for (const Workstation& station : stations) {
+            paid << station.paid;
+            generated += station.generated;
+            cancelled += station.cancelled;
+            cutOff += station.cutOff;
+            inDoubt += station.inDoubt;
+        }
+        EXPECT_THAT(rows(R"(SELECT numero_recibo::numeric, importe,
+                                   (SELECT count(*) FROM cta_cte_renta_pago p
+                                     WHERE p.numero_recibo = r.numero_recibo)
+                              FROM recibo r WHERE recibo_id > :last)",
+                         {{"last", lastOfTheDemo}}),
+                    testing::UnorderedElementsAreArray(paid));
+        EXPECT_THAT(inconsistencies(), IsEmpty());
+        // A race in which one of these never happened would prove nothing.
+        EXPECT_THAT((std::array{int(paid.size()), generated, cancelled, cutOff}),
+                    testing::Each(testing::Gt(0)));
+        std::cout << paid.size() << " paid, " << generated << " generated, " << cancelled << " cancelled, "
+                  << cutOff << " cut off, " << inDoubt << " in doubt\n";
+    }
+
+    static void waitForTurn(Office& office, int last)
+    {
+        for (int turn = office.turn; turn < last; turn = office.turn)
+            office.turn.wait(turn);
+    }
+
+    /// Receipts whose COMMIT went unanswered, which the server was asked about.
+    int inDoubt = 0;
+};
+
+class Outage : public Race<OwnServer> {};
+
+TEST_F(Outage, RacingWorkstationsLoseNoPaidReceiptAndLeaveNoHalfOne)
+{
+    // Backends are killed all along and, halfway, the server.
+    race([&](Office& office, int turns) {
         Dice dice(0);
         const auto killUntil = [&](int lastTurn) {
             for (int turn = office.turn; turn < lastTurn;) {
-                for (const int next = turn + 5 + dice.below(20); turn < next; turn = office.turn)
-                    office.turn.wait(turn);
+                waitForTurn(office, turn + 5 + dice.below(20));
+                turn = office.turn;
                 admin->query(R"(SELECT pg_terminate_backend(pid)
                                   FROM (SELECT pid FROM pg_stat_activity WHERE usename = 'vask_app'
                                          ORDER BY pid OFFSET :victim LIMIT 1) AS chosen)",
                              {{"victim", dice.below(8)}});
             }
         };
-        const int turns = static_cast<int>(office.taxpayers.size()) * Office::turnsForEach;
         killUntil(turns / 2);
         office.restarting = true;
         crashServer();
         startServer();
         office.reopen();
         killUntil(office.turn + turns / 2);
-        return stations;
-    }
+    });
+}
+
+/// A primary whose standby confirms each commit. The workstations are given both, the standby first.
+class StandbyPair : public OwnServer {
+public:
+    StandbyPair() : OwnServer("tests/office/standby_pair.sh") {}
+
+    /// Returns once the standby has replayed what the primary has written.
+    void replayOnStandby() { tell("replay"); }
+    /// The standby takes no more WAL from the primary.
+    void cutStandby() { tell("cut"); }
+    void promoteStandby() { tell("promote"); }
 };
 
-TEST_F(Outage, RacingWorkstationsLoseNoPaidReceiptAndLeaveNoHalfOne)
+class Failover : public Race<StandbyPair> {
+protected:
+    Failover() { replayOnStandby(); }
+};
+
+TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyAndLoseNoPaidReceipt)
 {
-    Office office;
-    for (const QString& id : rows(R"(SELECT propietario_id FROM cta_cte_renta_persona
-                                       LEFT JOIN cta_cte_renta_pago USING (cta_cte_renta_id)
-                                      GROUP BY propietario_id HAVING count(fecha_pago) = 0 ORDER BY 1)"))
-        office.taxpayers.push_back(id.toLongLong());
-    ASSERT_GE(office.taxpayers.size(), 10u);
-    const Value lastOfTheDemo = scalar("SELECT max(recibo_id) FROM recibo");
-    office.lastReceipt = scalar("SELECT max(numero_recibo) FROM recibo").integer();
-
-    QStringList paid;
-    int generated = 0, cancelled = 0, cutOff = 0;
-    for (const Workstation& station : race(office)) {
-        paid << station.paid;
-        generated += station.generated;
-        cancelled += station.cancelled;
-        cutOff += station.cutOff;
-    }
-
-    EXPECT_THAT(rows(R"(SELECT numero_recibo::numeric, importe,
-                               (SELECT count(*) FROM cta_cte_renta_pago p WHERE p.numero_recibo = r.numero_recibo)
-                          FROM recibo r WHERE recibo_id > :last)",
-                     {{"last", lastOfTheDemo}}),
-                testing::UnorderedElementsAreArray(paid));
-    EXPECT_THAT(inconsistencies(), IsEmpty());
-    // A race in which one of these never happened would prove nothing.
-    EXPECT_THAT((std::array{int(paid.size()), generated, cancelled, cutOff}), testing::Each(testing::Gt(0)));
-    std::cout << paid.size() << " paid, " << generated << " generated, " << cancelled << " cancelled, "
-              << cutOff << " cut off\n";
+    const auto waitUntil = [&](
+                               const QString& sql,
+                               const std::function<bool()>& orElse = [] { return false; }) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+        while (!admin->scalar(sql).flag() && !orElse()) {
+            if (std::chrono::steady_clock::now() > deadline) {
+                ADD_FAILURE() << "The primary never came to: " << sql.toStdString();
+                return;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+    };
+    race([&](Office& office, int turns) {
+        // Halfway through a taxpayer's turns, when payments are made.
+        waitForTurn(office, turns / 2 + Office::turnsForEach / 2);
+        {
+            // A payment is held before its end, so that its COMMIT comes after the cut.
+            const auto holder = database.connect("vask_admin");
+            db::Transaction hold(*holder);
+            hold.execute("LOCK TABLE recibo_detalle IN SHARE MODE");
+            waitUntil(R"(SELECT count(*) > 0 FROM pg_stat_activity
+                          WHERE wait_event_type = 'Lock' AND query LIKE '%INTO recibo_detalle%')");
+            cutStandby();
+        }
+        // Each COMMIT now waits for a standby that never answers, so that none is reported while the primary
+        // alone has it, and holds its locks meanwhile. Should commits go on regardless, a taxpayer's turns
+        // later the crash loses them.
+        const int cut = office.turn;
+        waitUntil(R"(SELECT count(*) = 8 FROM pg_stat_activity
+                      WHERE usename = 'vask_app' AND (wait_event = 'SyncRep' OR wait_event_type = 'Lock'))",
+                  [&] { return office.turn >= cut + Office::turnsForEach; });
+        office.restarting = true;
+        crashServer();
+        promoteStandby();
+        office.reopen();
+        waitForTurn(office, office.turn + turns / 2);
+    });
 }
 
 class Restart : public OwnServer, public OfficeTest {

@@ -2,10 +2,10 @@
 
 namespace vask::test {
 
-OwnServer::OwnServer()
+OwnServer::OwnServer(const QString& keeper)
 {
     m_keeper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_keeper.start(sourcePath("scripts/with-test-db"), {sourcePath("tests/office/own_server.sh")});
+    m_keeper.start(sourcePath("scripts/with-test-db"), {sourcePath(keeper)});
     qputenv("VASK_TEST_HOST", answer());
 }
 
