@@ -102,13 +102,13 @@ SQL
         echo "primary_conninfo = 'host=$PEER_VIEW/socket user=vask_replica'" >>"$primary/pgdata/vask.conf"
     cluster_sql "$primary" --command 'SELECT pg_reload_conf()' >/dev/null
 
+    make_cluster_folder "$folder"
     echo "$primary" >"$folder/peer"
     echo "$folder" >"$primary/peer"
     if ! cluster_exists "$folder" ||
         ! as_server "$folder" pg_rewind --target-pgdata "$CLUSTER_VIEW/pgdata" \
             --source-server "host=$PEER_VIEW/socket user=vask_admin dbname=postgres" >/dev/null 2>&1; then
         rm -rf "$folder/pgdata"
-        make_cluster_folder "$folder"
         as_server "$folder" pg_basebackup --pgdata "$CLUSTER_VIEW/pgdata" --host "$PEER_VIEW/socket" \
             --username vask_replica --checkpoint fast --no-password ||
             die "could not copy the primary in $primary"

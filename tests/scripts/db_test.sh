@@ -26,7 +26,7 @@ sql() {
 
 # Connects as the application does: with nothing but the settings and the password file.
 sql_as_app() {
-    PGPASSWORD=${password-$(<"$VASK_HOME/sys/clave_db")} \
+    PGPASSWORD=${password-$(<"$VASK_HOME/sys/clave_db")} PGTARGETSESSIONATTRS=read-write \
         "${VASK_PG_BIN:-/usr/lib/postgresql/15/bin}/psql" --no-psqlrc --no-align --tuples-only \
         --host "$(setting serv_db)" --dbname "$(setting nombre_db)" --username "$(setting usuario_db)" --command "$1"
 }
@@ -81,6 +81,18 @@ account='cta_cte_renta_id = (SELECT min(cta_cte_renta_id) FROM cta_cte_renta)'
 sql "UPDATE cta_cte_renta SET insoluto = insoluto + 1 WHERE $account"
 refused "cuotas_suman_el_impuesto:" "$db" verify
 sql "UPDATE cta_cte_renta SET insoluto = insoluto - 1 WHERE $account"
+
+echo "a standby confirms each commit, takes over when promoted, and the lost primary comes back as one"
+"$db" standby
+prints 1 sql 'SELECT count(*) FROM pg_stat_replication'
+for round in 1 2; do
+    sql "UPDATE entidad_estado SET nombre = 'RONDA $round'"
+    "$db" promote
+    prints "RONDA $round" sql_as_app 'SELECT nombre FROM entidad_estado'
+    [[ $("$db" start 2>&1) == *"stays stopped"* ]] || fail "start brought back the lost primary"
+    "$db" standby
+    "$db" verify
+done
 
 echo "a schema from the future is refused"
 sql "INSERT INTO schema_migrations (version, name) VALUES (999, '999_futuro.sql')"
