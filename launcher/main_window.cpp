@@ -4,33 +4,34 @@
 #include "prgs/product.h"
 #include "prgs/vaskrentas.h"
 #include "ui/screen.h"
+#include "ui/work_area.h"
 
 #include <QtWidgets>
 
 namespace vask {
 
-/// The background, drawn unless the settings name a wallpaper: the unit, who is working, and the keys.
-class MainWindow::Backdrop : public QWidget {
+/// The work area, whose background is drawn unless the settings name a wallpaper: the unit, who is
+/// working, and the keys.
+class MainWindow::Backdrop : public WorkArea {
 public:
     Backdrop(const Session& session, QString unitName) : m_session(session), m_unitName(std::move(unitName))
     {
     }
 
 private:
-    void paintEvent(QPaintEvent*) override
+    void drawBackdrop(QPainter& painter) override
     {
-        if (autoFillBackground())
-            return;
-        QPainter painter(this);
+        const QRect rect = viewport()->rect();
+        const int height = rect.height();
         painter.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient sky(0, 0, 0, height());
+        QLinearGradient sky(0, 0, 0, height);
         sky.setColorAt(0, QColor("#e8eef5"));
         sky.setColorAt(1, QColor("#d3deea"));
-        painter.fillRect(rect(), sky);
+        painter.fillRect(rect, sky);
         drawHill(painter, 0.70, 0.84, QColor("#c5d3e3"));
         drawHill(painter, 0.90, 0.78, QColor("#b4c6da"));
 
-        const QRect page = rect().adjusted(40, 32, -40, -18);
+        const QRect page = rect.adjusted(40, 32, -40, -18);
         drawText(painter, page, Qt::AlignLeft, 26, QFont::Bold, m_unitName);
         drawText(painter, page.adjusted(0, 38, 0, 0), Qt::AlignLeft, 15, QFont::Normal,
                  "Administración Tributaria  ·  Unidad Ejecutora " + zeroPad(m_session.gcsec_ejec, 6));
@@ -47,7 +48,7 @@ private:
     /// `left` and `right` are the heights at which it meets the edges, as fractions of the window's.
     void drawHill(QPainter& painter, double left, double right, QColor colour) const
     {
-        const double w = width(), h = height();
+        const double w = viewport()->width(), h = viewport()->height();
         QPainterPath hill({0, h * left});
         hill.cubicTo(w * 0.35, h * (left - 0.12), w * 0.6, h * (right + 0.1), w, h * right);
         hill.lineTo(w, h);
@@ -96,9 +97,7 @@ void MainWindow::keyPressEvent(QKeyEvent* event)
     } else if (control && (event->key() == Qt::Key_F6 || event->key() == Qt::Key_Tab)) {
         // The one longest unused, so that repeating the key goes through them all.
         if (m_session && !m_session->screens.isEmpty()) {
-            Screen* screen = m_session->screens.first();
-            screen->raise();
-            screen->activateWindow();
+            m_session->screens.first()->bringToFront();
         }
     } else {
         QMainWindow::keyPressEvent(event);

@@ -44,8 +44,7 @@ void SHOWWIND(const Session& session, const QString& caption)
 {
     const formmanager* manager = oVaskEditWin(session);
     if (Screen* form = manager ? manager->form() : nullptr; form && form->windowTitle().startsWith(caption)) {
-        form->raise();
-        form->activateWindow();
+        form->bringToFront();
     }
 }
 

@@ -48,8 +48,10 @@ public:
     UserMenu(Session& session, const CommandRegistry& commands)
         : MenuHolder(session, name), m_commands(commands)
     {
+        m_menuBar = session.mainWindow->menuBar();
         session.mainWindow->installEventFilter(this);
-        connect(qApp, &QApplication::focusChanged, this, &UserMenu::followActiveWindow);
+        // Queued: the focus comes back to the screen as a menu closes, before its chosen bar is run.
+        connect(qApp, &QApplication::focusChanged, this, &UserMenu::followActiveWindow, Qt::QueuedConnection);
     }
 
     ~UserMenu() override { qApp->disconnect(this); }
@@ -57,6 +59,12 @@ public:
     void build(const MenuLayout& layout)
     {
         buildMenu(*this, layout, [this](QAction& action, const Record& bar) { return bind(action, bar); });
+        for (QAction* pad : actions()) {
+            m_titles.insert(pad, pad->text());
+            connect(pad->menu(), &QMenu::aboutToShow, this, &UserMenu::followActiveWindow);
+            connect(pad->menu(), &QMenu::aboutToHide, this, &UserMenu::followActiveWindow,
+                    Qt::QueuedConnection);
+        }
         followActiveWindow();
     }
 
@@ -106,14 +114,23 @@ private:
         const QKeyCombination key = QKeySequence(keys[builtIn.toLower()])[0];
         QKeyEvent press(QEvent::KeyPress, key.key(), key.keyboardModifiers());
         QApplication::sendEvent(screen->focusWidget(), &press);
-        screen->activateWindow();
+        screen->bringToFront();
     }
 
+    /// The commands wait while a screen has the keyboard, and so do the pads' access keys, which would
+    /// otherwise take the screen's own. Opening the menu leaves the screen.
     void followActiveWindow()
     {
-        const bool inScreen = std::ranges::any_of(m_session.screens, &Screen::isActiveWindow);
+        const QWidget* popup = QApplication::activePopupWidget();
+        const bool menuInUse = (m_menuBar && m_menuBar->activeAction()) || (popup && popup->parent() == this);
+        const bool inScreen = !menuInUse && std::ranges::any_of(m_session.screens, &Screen::isActive);
         for (QAction* action : m_commandBars)
             action->setEnabled(!inScreen);
+        // A pad renamed while the menu is open would close it.
+        for (auto [pad, title] : m_titles.asKeyValueRange())
+            if (const QString shown = inScreen ? QString(title).remove('&') : title;
+                !menuInUse && pad->text() != shown)
+                pad->setText(shown);
     }
 
     bool eventFilter(QObject*, QEvent* event) override
@@ -125,6 +142,8 @@ private:
 
     const CommandRegistry& m_commands;
     QList<QAction*> m_commandBars;
+    QHash<QAction*, QString> m_titles;
+    QPointer<QMenuBar> m_menuBar;
 };
 
 class MenuPreview final : public MenuHolder {

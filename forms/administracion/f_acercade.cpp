@@ -33,22 +33,24 @@ public:
     }
 
 private:
-    bool event(QEvent* event) override
+    void deactivated() override
     {
-        // Afterwards, when the window that takes over is known.
-        if (event->type() == QEvent::WindowDeactivate && isOpen())
-            QTimer::singleShot(0, this, [this] { cederElPaso(); });
-        return bcform::event(event);
+        // Afterwards, when what takes over is known.
+        QTimer::singleShot(0, this, [this] { cederElPaso(); });
     }
 
     void cederElPaso()
     {
-        QWidget* elegida = QApplication::activeWindow();
-        if (elegida == this)
+        if (!isOpen() || isActive())
             return;
+        const auto activa = std::ranges::find_if(session.screens, &Screen::isActive);
+        Screen* elegida = activa == session.screens.end() ? nullptr : *activa;
+        QWidget* ventana = QApplication::activeWindow();
         finish();
         if (elegida)
-            elegida->activateWindow();
+            elegida->bringToFront();
+        else if (ventana)
+            ventana->activateWindow();
     }
 
     bccommandbutton& cmdSalir = iconButton("cmdSalir", "close", "Cerrar", [this] { finish(); }).cancels();

@@ -209,7 +209,7 @@ bool PantallaDePerfil::mostrar(const MenuLayout& menu)
                guard([this] {
                    m_enVistaPrevia = false;
                    setEnabled(true);
-                   activateWindow();
+                   bringToFront();
                    ComMenu.focus();
                });
            });

@@ -368,8 +368,7 @@ void vask::abrir_wq_predio_llenado(Opener opener, const Value& tipo_pantalla)
     for (Screen* pantalla : opener.session.screens)
         if (auto* abierta = dynamic_cast<wq_predio_llenado*>(pantalla);
             abierta && abierta->clase() == clase) {
-            abierta->raise();
-            return abierta->activateWindow();
+            return abierta->bringToFront();
         }
     openModeless<wq_predio_llenado>(opener, clase);
 }

@@ -4,12 +4,15 @@
 #include "db/local_database.h"
 #include "ui/icons.h"
 #include "ui/screen.h"
+#include "ui/work_area.h"
 
 namespace vask {
 namespace {
 
 void setWallpaper(QWidget* background, const QPixmap& wallpaper)
 {
+    if (auto* area = dynamic_cast<WorkArea*>(background))
+        return area->setWallpaper(wallpaper);
     if (!background)
         return;
     QPalette palette;

@@ -1,6 +1,7 @@
 #include "ui/screen.h"
 
 #include "ui/icons.h"
+#include "ui/work_area.h"
 
 #include <QtWidgets>
 
@@ -16,7 +17,7 @@ QWidget* parentFor(const Opener& opener)
 
 Control* controlOf(QWidget* widget)
 {
-    for (; widget && !widget->isWindow(); widget = widget->parentWidget())
+    for (; widget && !widget->isWindow() && !dynamic_cast<Screen*>(widget); widget = widget->parentWidget())
         if (auto* control = dynamic_cast<Control*>(widget))
             return control;
     return nullptr;
@@ -86,24 +87,132 @@ void Screen::present()
     session.screens << this;
     guard([this] {
         refresh();
-        if (!testAttribute(Qt::WA_Resized))
-            resize(sizeHint()
-                       .boundedTo(largestScreen)
-                       .expandedTo({fontMetrics().horizontalAdvance(windowTitle()) + 120, 0}));
-        const QWidget* behind = parentWidget() && parentWidget()->isVisible() ? parentWidget() : nullptr;
-        const QPoint corner =
-            (behind ? behind->geometry() : screen()->availableGeometry()).center() - rect().center();
-        if (!testAttribute(Qt::WA_Moved))
-            move(std::max(corner.x(), 0), std::max(corner.y() - 15, 0));
-        show();
-        windowHandle()->installEventFilter(this);
-        activateWindow();
+        place();
+        m_host = window()->windowHandle();
+        m_host->installEventFilter(this);
+        bringToFront();
         if (m_firstFocus && isUsable(&m_firstFocus->widget()))
             m_firstFocus->focus();
         else
             stepFrom(nullptr, true);
+        holdKeyboard();
         opened();
     });
+}
+
+/// A modeless screen opens in the main window's work area, over the frame of its opener. A modal one, and
+/// what it opens, is a window on top of its opener, kept to the work area, so that none covers the main
+/// window's bars.
+void Screen::place()
+{
+    QSize wanted = testAttribute(Qt::WA_Resized)
+                       ? size()
+                       : sizeHint()
+                             .boundedTo(largestScreen)
+                             .expandedTo({fontMetrics().horizontalAdvance(windowTitle()) + 120, 0});
+    WorkArea* area = WorkArea::of(session);
+    QWidget* over = m_opener ? &m_opener->frame() : nullptr;
+    // Over a modal opener, a modeless screen is a window too, or the opener would hide it.
+    if (area && !m_modalLoop && (!m_opener || m_opener->m_frame)) {
+        m_frame = &area->host(*this, wanted,
+                              over && over->parentWidget() == area->viewport() ? over : nullptr, m_closeBox);
+        connect(area, &QMdiArea::subWindowActivated, this,
+                [this](const QMdiSubWindow* active) { noteActivation(active == m_frame && isActive()); });
+        m_frame->show();
+        return;
+    }
+
+    // The window system adds a title bar above what is placed.
+    constexpr int titleBar = 30;
+    QRect room = screen()->availableGeometry();
+    if (area && area->isVisible())
+        room = QRect(area->viewport()->mapToGlobal(QPoint()), area->viewport()->size())
+                   .adjusted(0, 0, 0, -titleBar);
+    const QWidget* behind = over && over->isVisible()                                ? over
+                            : parentWidget() && parentWidget()->isVisible() && !area ? parentWidget()
+                                                                                     : nullptr;
+    if (!testAttribute(Qt::WA_Resized))
+        resize(area ? wanted.boundedTo(room.size()) : wanted);
+    QRect placed(QPoint(), size());
+    placed.moveCenter(behind ? QRect(behind->mapToGlobal(QPoint()), behind->size()).center() : room.center());
+    if (area) {
+        placed.moveTop(std::min(placed.top(), room.bottom() + 1 - placed.height()));
+        placed.moveLeft(std::min(placed.left(), room.right() + 1 - placed.width()));
+        placed.moveTop(std::max(placed.top(), room.top()));
+        placed.moveLeft(std::max(placed.left(), room.left()));
+    } else {
+        placed.translate(0, -15);
+    }
+    if (!testAttribute(Qt::WA_Moved))
+        move(std::max(placed.left(), 0), std::max(placed.top(), 0));
+    show();
+}
+
+QWidget& Screen::frame()
+{
+    return m_frame ? *static_cast<QWidget*>(m_frame) : *this;
+}
+
+bool Screen::isActive() const
+{
+    if (!m_frame)
+        return isActiveWindow();
+    const QMdiArea* area = m_frame->mdiArea();
+    return window()->isActiveWindow() && area && area->currentSubWindow() == m_frame && m_frame->isVisible();
+}
+
+void Screen::bringToFront()
+{
+    if (!m_frame) {
+        raise();
+        activateWindow();
+        return;
+    }
+    if (QMdiArea* area = m_frame->mdiArea())
+        area->setActiveSubWindow(m_frame);
+    window()->activateWindow();
+    // The frame gives the caret back only to a widget that can still take it.
+    if (QWidget* last = focusWidget(); !isAncestorOf(QApplication::focusWidget()) && isOpen())
+        isUsable(last) && last != this ? last->setFocus() : stepFrom(nullptr, true);
+    holdKeyboard();
+}
+
+/// With nothing to type into, the screen itself takes the keys, so that its hot keys and Esc still work.
+void Screen::holdKeyboard()
+{
+    if (m_frame && isOpen() && !isAncestorOf(QApplication::focusWidget()) &&
+        QApplication::focusWidget() != this)
+        setFocus();
+}
+
+/// Runs activated() each time the keyboard comes to the screen, and keeps the open screens in the order
+/// in which they had it.
+void Screen::noteActivation(bool active)
+{
+    if (!isOpen() || std::exchange(m_active, active) == active)
+        return;
+    if (!active) {
+        deactivated();
+        return;
+    }
+    session.screens.move(session.screens.indexOf(this), session.screens.size() - 1);
+    if (m_busy == 0)
+        guard([this] { activated(); });
+}
+
+/// To the screen that had the keyboard before, or to the main window when none is left, so that the next
+/// key goes where the clerk sees the caret.
+void Screen::handKeyboardBack()
+{
+    if (!session.screens.isEmpty()) {
+        session.screens.last()->bringToFront();
+    } else if (session.mainWindow && session.mainWindow->isVisible()) {
+        session.mainWindow->activateWindow();
+        if (QWidget* focused = session.mainWindow->focusWidget(); focused && !focused->isVisible())
+            focused->clearFocus();
+    } else if (parentWidget() && parentWidget()->isVisible()) {
+        parentWidget()->activateWindow();
+    }
 }
 
 void Screen::finish(const Value& result)
@@ -125,9 +234,11 @@ void Screen::finish(const Value& result)
     }
 
     session.screens.removeAll(this);
+    m_active = false;
     hide();
-    if (parentWidget() && parentWidget()->isVisible())
-        parentWidget()->activateWindow();
+    if (m_frame)
+        m_frame->hide();
+    handKeyboardBack();
     if (m_modalLoop)
         m_modalLoop->quit();
     else if (m_busy == 0)
@@ -300,10 +411,18 @@ bool Screen::event(QEvent* event)
         cancel();
         return true;
     }
-    if (event->type() == QEvent::WindowActivate && isOpen() && QApplication::activeWindow() == this) {
-        session.screens.move(session.screens.indexOf(this), session.screens.size() - 1);
-        if (m_busy == 0)
-            guard([this] { activated(); });
+    // Inside the work area these come when the main window gains or loses the keyboard.
+    if (event->type() == QEvent::WindowActivate)
+        noteActivation(isActive());
+    if (event->type() == QEvent::WindowDeactivate)
+        noteActivation(false);
+    // The main window's own keys, as the edit toolbar's Esc, give way to the screen that has the keyboard.
+    if (event->type() == QEvent::ShortcutOverride && m_frame) {
+        auto& key = *static_cast<QKeyEvent*>(event);
+        if (key.key() == Qt::Key_Escape && key.modifiers() == Qt::NoModifier) {
+            key.accept();
+            return true;
+        }
     }
     return Panel::event(event);
 }
@@ -312,19 +431,27 @@ bool Screen::event(QEvent* event)
 /// left can still refuse.
 bool Screen::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == windowHandle() && event->type() == QEvent::KeyPress &&
-        !QApplication::activePopupWidget()) {
+    if (watched != m_host || QApplication::activePopupWidget() || !isOpen())
+        return false;
+    // The main window's input is seen by every screen in it; each takes only what comes to it.
+    if (event->type() == QEvent::KeyPress) {
+        if (!isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != this)
+            return false;
         const auto& key = *static_cast<QKeyEvent*>(event);
         QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, ".");
         return isKeypadComma(key) ? QApplication::sendEvent(watched, &point) : isIdleAccessKey(key);
     }
-    if (watched != windowHandle() || QApplication::activePopupWidget() ||
-        (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick))
+    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
-    QWidget* target = childAt(static_cast<QMouseEvent*>(event)->pos());
+    QWidget* target = window()->childAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (!target || !isAncestorOf(target))
+        return false;
     while (target && target != this && !(target->isEnabled() && target->focusPolicy() & Qt::ClickFocus))
         target = target->parentWidget();
     if (!target || target == this || controlOf(target) == m_current)
+        return false;
+    // A click into a screen that has not the keyboard only brings it forward.
+    if (!isActive())
         return false;
     const int requests = m_focusRequests;
     return !leaveCurrent() || m_focusRequests != requests;
@@ -337,9 +464,11 @@ void Screen::keyPressEvent(QKeyEvent* event)
     if (!session.mainWindow || QApplication::activeModalWidget())
         return;
     if (event->key() == Qt::Key_F10 && !event->modifiers()) {
-        session.mainWindow->activateWindow();
+        if (!m_frame)
+            session.mainWindow->activateWindow();
         QApplication::postEvent(session.mainWindow, event->clone());
-    } else if (event->key() == Qt::Key_F6 && event->modifiers() == Qt::ControlModifier) {
+    } else if ((event->key() == Qt::Key_F6 || event->key() == Qt::Key_Tab) &&
+               event->modifiers() == Qt::ControlModifier) {
         QApplication::postEvent(session.mainWindow, event->clone());
     }
 }

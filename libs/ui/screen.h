@@ -4,6 +4,8 @@
 #include "ui/panel.h"
 
 class QEventLoop;
+class QMdiSubWindow;
+class QWindow;
 
 namespace vask {
 
@@ -29,6 +31,12 @@ public:
 
     Screen* opener() const { return m_opener; }
     bool isOpen() const { return m_state == State::Open; }
+    /// Whether the keyboard is the screen's: its window, or its frame in the work area, is the active one.
+    bool isActive() const;
+    /// Raises the screen over the others and gives it the keyboard, where it last had the caret.
+    void bringToFront();
+    /// Where the screen is seen: its frame in the work area, or the screen itself.
+    QWidget& frame();
 
     /// Closes the screen and those it opened. A modal screen hands the value back.
     void finish(const Value& result = {});
@@ -61,8 +69,10 @@ protected:
 
     /// Once, when the window has appeared.
     virtual void opened() {}
-    /// Each time it becomes the active window.
+    /// Each time the keyboard comes to it.
     virtual void activated() {}
+    /// Each time the keyboard leaves it for another screen, a box or the main window.
+    virtual void deactivated() {}
     /// When it closes, however that came about. It cannot refuse.
     virtual void closing() {}
 
@@ -83,8 +93,15 @@ private:
     void stepFrom(QWidget* widget, bool forward);
     void followFocus();
     void forget(Control& control);
+    void place();
+    void noteActivation(bool active);
+    void handKeyboardBack();
+    void holdKeyboard();
 
     QPointer<Screen> m_opener;
+    QPointer<QMdiSubWindow> m_frame;
+    /// The window whose input the screen sees first: its own, or the main window's.
+    QPointer<QWindow> m_host;
     State m_state = State::Preparing;
     QList<Control*> m_controls;
     Control* m_current = nullptr;
@@ -98,6 +115,7 @@ private:
     bool m_refreshQueued = false;
     bool m_refreshFailed = false;
     bool m_closeBox = false;
+    bool m_active = false;
 };
 
 Value runModalScreen(Opener opener, const std::function<Screen*()>& create);
@@ -117,8 +135,7 @@ S* openModeless(Opener opener, Arguments&&... arguments)
 {
     for (Screen* open : opener.session.screens)
         if (sizeof...(Arguments) == 0 && typeid(*open) == typeid(S) && open->opener() == opener.screen) {
-            open->raise();
-            open->activateWindow();
+            open->bringToFront();
             return static_cast<S*>(open);
         }
     return static_cast<S*>(

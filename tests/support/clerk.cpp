@@ -16,12 +16,31 @@ QString plain(QString text)
     return text.remove('&');
 }
 
+/// The screen in the main window's work area that has the keyboard, or else the window itself.
+QWidget* inside(QWidget* window)
+{
+    const auto* area = window ? window->findChild<QMdiArea*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+    const QMdiSubWindow* frame = area ? area->currentSubWindow() : nullptr;
+    if (auto* screen = frame && frame->isVisible() ? dynamic_cast<Screen*>(frame->widget()) : nullptr;
+        screen && screen->isOpen())
+        return screen;
+    return window;
+}
+
+/// The screen or window that holds the widget: what the clerk sees as one window.
+const QWidget* holderOf(const QWidget* widget)
+{
+    while (widget && !widget->isWindow() && !dynamic_cast<const Screen*>(widget))
+        widget = widget->parentWidget();
+    return widget;
+}
+
 /// Offscreen there is no window manager to activate the window underneath when one goes away.
 QWidget* findFront()
 {
     QWidget* active = QApplication::activeWindow();
     if (active && active->isVisible() && active->windowType() != Qt::Popup)
-        return active;
+        return inside(active);
     if (QWidget* modal = QApplication::activeModalWidget(); modal && !dynamic_cast<Screen*>(modal))
         return modal;
     QWidget* found = nullptr;
@@ -32,7 +51,7 @@ QWidget* findFront()
             return screen->session.screens.last();
         found = window;
     }
-    return found;
+    return inside(found);
 }
 
 QMenu* openPopupMenu()
@@ -59,7 +78,7 @@ QPoint centreOfCell(QTableView& table, int row, int column)
 void Clerk::act(std::function<void()> action)
 {
     m_stage.act(std::move(action));
-    QWidget* window = findFront();
+    QWidget* window = findFront() ? findFront()->window() : nullptr;
     if (window && window != QApplication::activeWindow() && !QApplication::activePopupWidget())
         m_stage.act([window] { window->activateWindow(); });
 }
@@ -90,7 +109,7 @@ QWidget& Clerk::widget(const QString& name) const
         const auto* button = qobject_cast<QAbstractButton*>(child);
         const bool named = sameName(child->objectName(), name) ||
                            (button && (plain(button->text()) == name || button->toolTip() == name));
-        if (!named || child->window() != &frontWindow())
+        if (!named || holderOf(child) != &frontWindow())
             continue;
         if (child->isVisible() && child->isEnabled())
             return *child;
@@ -112,7 +131,7 @@ QWidget& Clerk::usable(const QString& name) const
 void Clerk::sendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers)
 {
     const QWidget* popup = QApplication::activePopupWidget();
-    const QPointer<QWindow> window = (popup ? *popup : frontWindow()).windowHandle();
+    const QPointer<QWindow> window = (popup ? *popup : *frontWindow().window()).windowHandle();
     for (const bool down : {true, false})
         act([=] {
             if (window && window->isVisible())
@@ -292,15 +311,22 @@ int Clerk::currentRow(const QString& grid) const
 void Clerk::takePicture(const QString& name)
 {
     QWidget& window = frontWindow();
-    // The main window takes whatever screen it is given.
-    if (window.frameGeometry().size() != window.screen()->availableSize()) {
+    const auto* frame = qobject_cast<const QMdiSubWindow*>(window.parentWidget());
+    if (frame && frame->mdiArea()) {
+        // The main window takes whatever screen it is given; a screen is whole inside its work area.
+        const QRect area = frame->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(frame->geometry()))
+            << front().toStdString() << " does not fit the work area: " << frame->width() << " x "
+            << frame->height() << " in " << area.width() << " x " << area.height();
+    } else if (window.frameGeometry().size() != window.screen()->availableSize()) {
         EXPECT_LE(window.width(), 1366) << front().toStdString();
         EXPECT_LE(window.height(), 768 - 60)
             << front().toStdString() << " leaves no room for a title and a task bar";
     }
+    // A screen is seen as the clerk sees it: inside the main window, under its bars.
     if (const QString folder = qEnvironmentVariable("VASK_PICTURES");
         !folder.isEmpty() && QDir().mkpath(folder))
-        window.grab().save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
+        window.window()->grab().save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
 }
 
 void Clerk::closeEverything()

@@ -1,0 +1,66 @@
+#include "ui/work_area.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPainter>
+
+namespace vask {
+
+WorkArea::WorkArea(QWidget* parent) : QMdiArea(parent)
+{
+    setObjectName("workArea");
+    setActivationOrder(QMdiArea::ActivationHistoryOrder);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Its own Ctrl+Tab would take the key from the pages of every screen; Ctrl+F6 goes through the screens.
+    qApp->removeEventFilter(this);
+}
+
+WorkArea* WorkArea::of(const Session& session)
+{
+    return session.mainWindow ? dynamic_cast<WorkArea*>(session.mainWindow->centralWidget()) : nullptr;
+}
+
+void WorkArea::setWallpaper(const QPixmap& wallpaper)
+{
+    m_wallpaper = wallpaper;
+    viewport()->update();
+}
+
+QMdiSubWindow& WorkArea::host(QWidget& screen, QSize wanted, const QWidget* over, bool closeBox)
+{
+    Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    QMdiSubWindow& frame = *addSubWindow(&screen, flags);
+    frame.setObjectName(screen.objectName() + "Frame");
+    frame.setWindowTitle(screen.windowTitle());
+    frame.setWindowIcon(screen.windowIcon());
+    const QSize margins = frame.sizeHint() - screen.sizeHint();
+    frame.resize(wanted.boundedTo(viewport()->size() - margins) + margins);
+
+    const QRect area = viewport()->rect();
+    const QRect below = over ? over->geometry() : area;
+    QRect placed(QPoint(), frame.size());
+    placed.moveCenter(below.center());
+    placed.moveTop(std::min(placed.top(), area.bottom() + 1 - placed.height()));
+    placed.moveLeft(std::min(placed.left(), area.right() + 1 - placed.width()));
+    frame.move(std::max(placed.left(), 0), std::max(placed.top(), 0));
+    return frame;
+}
+
+void WorkArea::drawBackdrop(QPainter& painter)
+{
+    painter.fillRect(viewport()->rect(), palette().window());
+}
+
+void WorkArea::paintEvent(QPaintEvent*)
+{
+    QPainter painter(viewport());
+    if (m_wallpaper.isNull())
+        drawBackdrop(painter);
+    else
+        painter.fillRect(viewport()->rect(), QBrush(m_wallpaper));
+}
+
+} // namespace vask
