@@ -463,14 +463,17 @@ void Screen::keyPressEvent(QKeyEvent* event)
         return cancel();
     if (!session.mainWindow || QApplication::activeModalWidget())
         return;
-    if (event->key() == Qt::Key_F10 && !event->modifiers()) {
-        if (!m_frame)
-            session.mainWindow->activateWindow();
-        QApplication::postEvent(session.mainWindow, event->clone());
-    } else if ((event->key() == Qt::Key_F6 || event->key() == Qt::Key_Tab) &&
-               event->modifiers() == Qt::ControlModifier) {
-        QApplication::postEvent(session.mainWindow, event->clone());
-    }
+    const bool toMainWindow = (event->key() == Qt::Key_F10 && !event->modifiers()) ||
+                              ((event->key() == Qt::Key_F6 || event->key() == Qt::Key_Tab) &&
+                               event->modifiers() == Qt::ControlModifier);
+    if (!toMainWindow)
+        return;
+    // Inside the main window at once, so that the keys typed after it go where it leads.
+    if (m_frame)
+        return void(QApplication::sendEvent(session.mainWindow, event));
+    if (event->key() == Qt::Key_F10)
+        session.mainWindow->activateWindow();
+    QApplication::postEvent(session.mainWindow, event->clone());
 }
 
 Value runModalScreen(Opener opener, const std::function<Screen*()>& create)
