@@ -33,85 +33,84 @@ UNION ALL
 SELECT true, sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id, estado
   FROM amnistia_cuadra_lado;
 
--- Simple interest for the days after vencimiento, up to and including al.
+-- Each month's rate beside the sum of rate × days of every earlier month, so that the interest of any
+-- stretch takes two look-ups however old the debt. Made again from mes_aplicacion whenever it changes.
+CREATE TABLE pago.tasa_acumulada (
+    sec_ejec numeric(6),
+    tributo  numeric(6),
+    inicio   date,
+    tim      numeric(6,2) NOT NULL,
+    antes    numeric NOT NULL,
+    PRIMARY KEY (sec_ejec, tributo, inicio)
+);
+
+CREATE FUNCTION pago.acumular_tasas() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    -- One at a time: each rebuild reads what those before it committed.
+    LOCK TABLE pago.tasa_acumulada IN EXCLUSIVE MODE;
+    DELETE FROM pago.tasa_acumulada;
+    INSERT INTO pago.tasa_acumulada (sec_ejec, tributo, inicio, tim, antes)
+    SELECT sec_ejec, tributo, inicio, tim,
+           coalesce(sum(tim * largo) OVER (PARTITION BY sec_ejec, tributo ORDER BY inicio
+                                          ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0.00)
+      FROM mes_aplicacion,
+           LATERAL (SELECT make_date(ano_aplicacion::integer, mes_aplicacion::integer, 1)) AS mes (inicio),
+           LATERAL (SELECT (inicio + interval '1 month')::date - inicio) AS mes_entero (largo);
+END $$;
+
+CREATE FUNCTION pago.tasas_cambiadas() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pago.acumular_tasas();
+    RETURN NULL;
+END $$;
+
+-- Always, for loads that run as a replica to skip the foreign keys' triggers.
+CREATE TRIGGER acumular_tasas AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON mes_aplicacion
+FOR EACH STATEMENT EXECUTE FUNCTION pago.tasas_cambiadas();
+ALTER TABLE mes_aplicacion ENABLE ALWAYS TRIGGER acumular_tasas;
+SELECT pago.acumular_tasas();
+
+-- Rate × days of every day before pDia, a month without a row counting 0.
+CREATE FUNCTION pago.tasa_antes_de(pSecEjec numeric, pTributo numeric, pDia date)
+RETURNS TABLE (tasa numeric)
+LANGUAGE sql STABLE AS $$
+SELECT coalesce((SELECT antes + tim * (least(pDia, (inicio + interval '1 month')::date) - inicio)
+                   FROM pago.tasa_acumulada
+                  WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio <= pDia
+                  ORDER BY inicio DESC
+                  LIMIT 1), 0)
+$$;
+
+-- Simple interest for the days after desde, up to and including hasta, rounded once. A set of one row,
+-- so that a query can take it in without a call for each stretch.
+CREATE FUNCTION pago.interes_de_tramo(pSecEjec numeric, pTributo numeric, pCapital numeric, pDesde date,
+                                      pHasta date)
+RETURNS TABLE (interes numeric)
+LANGUAGE sql STABLE AS $$
+SELECT CASE WHEN pHasta <= pDesde THEN 0.00 ELSE round(pCapital * (hasta.tasa - desde.tasa) / 100 / 30, 2) END
+  FROM pago.tasa_antes_de(pSecEjec, pTributo, pDesde + 1) AS desde,
+       pago.tasa_antes_de(pSecEjec, pTributo, pHasta + 1) AS hasta
+$$;
+
 CREATE FUNCTION pago.interes(sec_ejec numeric, tributo numeric, capital numeric, vencimiento date, al date)
 RETURNS numeric
-LANGUAGE plpgsql STABLE STRICT AS $$
-DECLARE
-    vPrimerAno numeric := extract(year FROM vencimiento);
-    vUltimoAno numeric := extract(year FROM al);
-BEGIN
-    IF al <= vencimiento THEN
-        RETURN 0.00;
-    END IF;
-    RETURN (SELECT round(capital * coalesce(sum(m.tim * greatest(mora, 0)), 0) / 100 / 30, 2)
-              FROM mes_aplicacion m,
-                   LATERAL (SELECT make_date(m.ano_aplicacion::integer, m.mes_aplicacion::integer, 1)) AS mes (inicio),
-                   LATERAL (SELECT least(al + 1, (inicio + interval '1 month')::date)
-                                   - greatest(vencimiento + 1, inicio)) AS dias (mora)
-             WHERE m.ano_aplicacion BETWEEN vPrimerAno AND vUltimoAno
-               AND m.sec_ejec = interes.sec_ejec AND m.tributo = interes.tributo);
-END $$;
+LANGUAGE sql STABLE STRICT
+RETURN (SELECT interes FROM pago.interes_de_tramo(sec_ejec, tributo, capital, vencimiento, al));
+
+CREATE AGGREGATE pago.producto(numeric) (SFUNC = numeric_mul, STYPE = numeric, INITCOND = '1');
 
 -- The rise in prices, as a fraction, from the month of pDesde to the month before that of pHasta.
 CREATE FUNCTION pago.alza_de_precios(pSecEjec numeric, pTributo numeric, pDesde date, pHasta date)
-RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    vIpm numeric;
-    vFactor numeric := 1;
-BEGIN
-    FOR vIpm IN
-        SELECT ipm
-          FROM mes_aplicacion
-         WHERE sec_ejec = pSecEjec AND tributo = pTributo
-           AND (ano_aplicacion, mes_aplicacion) >= (extract(year FROM pDesde), extract(month FROM pDesde))
-           AND (ano_aplicacion, mes_aplicacion) < (extract(year FROM pHasta), extract(month FROM pHasta))
-    LOOP
-        vFactor := vFactor * (1 + vIpm * 0.01);
-    END LOOP;
-    RETURN greatest(vFactor - 1, 0);
-END $$;
-
--- All the interest and adjustment that an unsettled instalment has accrued by pAl. Each payment
--- ends a stretch, and the next one runs on the principal that it left.
-CREATE FUNCTION pago.devengado(pCuota pago.cuota_vigente, pAl date, OUT interes numeric, OUT ajuste numeric)
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    vCapital numeric := pCuota.capital;
-    vDesde date := greatest(pCuota.fecha_vencimiento, pCuota.fecha_registro);
-    vPrimerVencimiento date;
-    vTramo record;
-    vAlza numeric;
-    vAlzaAnterior numeric := 0;
-BEGIN
-    interes := pCuota.importe_tim;
-    ajuste := pCuota.importe_ipm;
-    SELECT fecha_vencimiento INTO vPrimerVencimiento
-      FROM pago.cuota_vigente
-     WHERE cta_cte_renta_id = pCuota.cta_cte_renta_id AND cuota < pCuota.cuota AND NOT trasladada
-     ORDER BY cuota
-     LIMIT 1;
-
-    FOR vTramo IN
-        SELECT fecha_pago AS hasta, importe_cuota AS amortizado
-          FROM cta_cte_renta_pago
-         WHERE cta_cte_renta_id = pCuota.cta_cte_renta_id AND cuota = pCuota.cuota
-        UNION ALL
-        SELECT pAl, 0
-         ORDER BY hasta, amortizado DESC
-    LOOP
-        interes := interes + pago.interes(pCuota.sec_ejec, pCuota.tributo, vCapital, vDesde, vTramo.hasta);
-        IF vPrimerVencimiento IS NOT NULL THEN
-            vAlza := pago.alza_de_precios(pCuota.sec_ejec, pCuota.tributo, vPrimerVencimiento,
-                                          least(vTramo.hasta, pCuota.fecha_vencimiento));
-            ajuste := ajuste + round(vCapital * (vAlza - vAlzaAnterior), 2);
-            vAlzaAnterior := vAlza;
-        END IF;
-        vDesde := greatest(vDesde, vTramo.hasta);
-        vCapital := vCapital - vTramo.amortizado;
-    END LOOP;
-END $$;
+RETURNS TABLE (alza numeric)
+LANGUAGE sql STABLE AS $$
+SELECT greatest(coalesce(pago.producto(1 + ipm * 0.01), 1) - 1, 0)
+  FROM mes_aplicacion
+ WHERE sec_ejec = pSecEjec AND tributo = pTributo
+   AND (ano_aplicacion, mes_aplicacion) >= (extract(year FROM pDesde), extract(month FROM pDesde))
+   AND (ano_aplicacion, mes_aplicacion) < (extract(year FROM pHasta), extract(month FROM pHasta))
+$$;
 
 -- A bracket without block sides is for everyone; one with them, for accounts with a property there.
 CREATE FUNCTION pago.alcanza(pBeneficio pago.beneficio, pCtaCteRentaId numeric) RETURNS boolean
@@ -136,16 +135,17 @@ RETURN round(pImporte * least(greatest(pPorcentaje, 0), 100) / 100, 2);
 
 -- The largest benefit in force on pAl, given all that has accrued. What was paid before a benefit's
 -- window opened earns nothing: a benefit forgives debt, it does not refund.
-CREATE FUNCTION pago.mejor_beneficio(
-    pCuota pago.cuota_vigente, pInteres numeric, pAjuste numeric, pAl date,
-    OUT descuento numeric, OUT amnistia boolean)
+CREATE TYPE pago.beneficio_elegido AS (descuento numeric, amnistia boolean);
+
+CREATE FUNCTION pago.mejor_beneficio(pCuota pago.cuota_vigente, pInteres numeric, pAjuste numeric, pAl date)
+RETURNS pago.beneficio_elegido
 LANGUAGE plpgsql STABLE AS $$
 DECLARE
     vBeneficio pago.beneficio;
     vDescuento numeric;
+    descuento numeric := 0;
+    amnistia boolean := false;
 BEGIN
-    descuento := 0;
-    amnistia := false;
     FOR vBeneficio IN
         SELECT *
           FROM pago.beneficio
@@ -167,6 +167,7 @@ BEGIN
             amnistia := vBeneficio.es_amnistia;
         END IF;
     END LOOP;
+    RETURN (descuento, amnistia);
 END $$;
 
 -- capital + interes + ajuste - descuento - pagado = saldo, the amount that settles the instalment.
@@ -183,47 +184,118 @@ CREATE TYPE pago.estado_cuota AS (
     amnistia          boolean
 );
 
--- The one computation of a debt: the listing shows it and the payment collects it.
-CREATE FUNCTION pago.deuda(pCuota pago.cuota_vigente, pAl date) RETURNS pago.estado_cuota
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    d pago.estado_cuota;
-    vPagado record;
-    vDevengado record;
-    vBeneficio record;
+-- The one computation of debts: the listing shows them and the payment collects them. All at once, for
+-- what a payer owes costs a few queries however many instalments it holds.
+--
+-- An unsettled instalment accrues interest and adjustment by pAl: each payment ends a stretch, and the
+-- next one runs on the principal that it left. A later prorogation or a lower rate never takes back what
+-- was already collected.
+CREATE FUNCTION pago.deudas(pCuotas pago.cuota_vigente[], pAl date)
+RETURNS TABLE (cta_cte_renta_id numeric, cuota numeric, deuda pago.estado_cuota)
+LANGUAGE plpgsql STABLE
+-- Its plan depends on nothing that a call brings.
+SET plan_cache_mode = force_generic_plan AS $$
+#variable_conflict use_column
 BEGIN
-    SELECT coalesce(sum(importe_cuota), 0) AS capital, coalesce(sum(importe_tim), 0) AS interes,
-           coalesce(sum(importe_ipm), 0) AS ajuste, coalesce(sum(importe_descuento), 0) AS descuento
-      INTO vPagado
-      FROM cta_cte_renta_pago
-     WHERE cta_cte_renta_id = pCuota.cta_cte_renta_id AND cuota = pCuota.cuota;
-    d.capital := pCuota.capital;
-    d.interes := vPagado.interes;
-    d.ajuste := vPagado.ajuste;
-    d.descuento := vPagado.descuento;
-    d.pagado := vPagado.capital + vPagado.interes + vPagado.ajuste - vPagado.descuento;
-    d.capital_pendiente := d.capital - vPagado.capital;
-    d.amnistia := false;
-
-    IF d.capital_pendiente > 0 THEN
+    -- One pass over the instalments and their payments, with no join that could meet each row again.
+    RETURN QUERY
+    WITH pagado AS MATERIALIZED (
+        SELECT q AS fila, q.*, p.*, p.capital_pagado + p.interes_pagado + p.ajuste_pagado - p.descuento_pagado AS pagado
+          FROM unnest(pCuotas) AS q
+         CROSS JOIN LATERAL (SELECT coalesce(sum(importe_cuota), 0) AS capital_pagado,
+                                    coalesce(sum(importe_tim), 0) AS interes_pagado,
+                                    coalesce(sum(importe_ipm), 0) AS ajuste_pagado,
+                                    coalesce(sum(importe_descuento), 0) AS descuento_pagado
+                               FROM cta_cte_renta_pago
+                              WHERE cta_cte_renta_pago.cta_cte_renta_id = q.cta_cte_renta_id
+                                AND cta_cte_renta_pago.cuota = q.cuota) AS p
+    ), tramo AS MATERIALIZED (
+        -- A settled instalment has no stretch; a pending one, one for each payment and one up to pAl.
+        SELECT c.*, c.capital > c.capital_pagado AS pendiente, primero.vencimiento AS primer_vencimiento,
+               c.capital - coalesce(sum(t.amortizado) OVER anteriores, 0) AS capital_del_tramo,
+               greatest(c.fecha_vencimiento, c.fecha_registro, max(t.hasta) OVER anteriores) AS desde, t.hasta,
+               row_number() OVER anteriores AS orden
+          FROM pagado c
+          LEFT JOIN LATERAL (SELECT p.fecha_pago, p.importe_cuota
+                               FROM cta_cte_renta_pago p
+                              WHERE p.cta_cte_renta_id = c.cta_cte_renta_id AND p.cuota = c.cuota
+                             UNION ALL
+                             SELECT pAl, 0) AS t (hasta, amortizado) ON c.capital > c.capital_pagado
+          LEFT JOIN LATERAL (SELECT coalesce(v.fecha_vencimiento_prorroga, f.fecha_vencimiento) AS vencimiento
+                               FROM (SELECT f.cuota, f.fecha_vencimiento
+                                       FROM cta_cte_renta_cuota f
+                                      WHERE f.cta_cte_renta_id = c.cta_cte_renta_id AND f.cuota < c.cuota
+                                        AND NOT c.trasladada
+                                      ORDER BY f.cuota
+                                      LIMIT 1) AS f
+                               LEFT JOIN tributo_periodo_cuota v
+                                 ON (v.sec_ejec, v.tributo, v.ano_aplicacion, v.cuota)
+                                  = (c.sec_ejec, c.tributo, c.ano_aplicacion, f.cuota)) AS primero
+                 ON c.capital > c.capital_pagado
+        WINDOW anteriores AS (PARTITION BY c.cta_cte_renta_id, c.cuota ORDER BY t.hasta, t.amortizado DESC
+                              ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)
+    ), por_tramo AS MATERIALIZED (
+        -- The adjustment of each stretch is the rise since the end of the one before.
+        SELECT t.*, i.interes AS interes_del_tramo,
+               round(t.capital_del_tramo * (a.alza - lag(a.alza, 1, 0) OVER (PARTITION BY t.cta_cte_renta_id,
+                                                                                t.cuota ORDER BY t.orden)),
+                     2) AS ajuste_del_tramo
+          FROM tramo t
+          LEFT JOIN LATERAL pago.interes_de_tramo(t.sec_ejec, t.tributo, t.capital_del_tramo, t.desde, t.hasta) AS i
+                 ON t.pendiente
+          LEFT JOIN LATERAL pago.alza_de_precios(t.sec_ejec, t.tributo, t.primer_vencimiento,
+                                                 least(t.hasta, t.fecha_vencimiento)) AS a
+                 ON t.primer_vencimiento IS NOT NULL
+    ), devengado AS MATERIALIZED (
         -- A later prorogation or a lower rate never takes back what was already collected.
-        vDevengado := pago.devengado(pCuota, pAl);
-        d.interes := greatest(vDevengado.interes, vPagado.interes);
-        d.ajuste := greatest(vDevengado.ajuste, vPagado.ajuste);
-        vBeneficio := pago.mejor_beneficio(pCuota, d.interes, d.ajuste, pAl);
-        d.descuento := least(vBeneficio.descuento, d.capital + d.interes + d.ajuste - d.pagado);
-        d.amnistia := vBeneficio.amnistia;
-    END IF;
-
-    d.interes_pendiente := d.interes - vPagado.interes;
-    d.ajuste_pendiente := d.ajuste - vPagado.ajuste;
-    d.saldo := d.capital + d.interes + d.ajuste - d.descuento - d.pagado;
-    RETURN d;
+        SELECT t.cta_cte_renta_id, t.cuota, t.sec_ejec, t.tributo, t.ano_aplicacion, t.capital, t.pendiente,
+               t.capital_pagado, t.interes_pagado, t.ajuste_pagado, t.descuento_pagado, t.pagado,
+               CASE WHEN t.pendiente
+                    THEN greatest(t.importe_tim + sum(t.interes_del_tramo), t.interes_pagado)
+                    ELSE t.interes_pagado
+               END AS interes,
+               CASE WHEN t.pendiente
+                    THEN greatest(t.importe_ipm + coalesce(sum(t.ajuste_del_tramo), 0), t.ajuste_pagado)
+                    ELSE t.ajuste_pagado
+               END AS ajuste,
+               (array_agg(t.fila))[1] AS fila
+          FROM por_tramo t
+         GROUP BY t.cta_cte_renta_id, t.cuota, t.sec_ejec, t.tributo, t.ano_aplicacion, t.capital, t.importe_tim,
+                  t.importe_ipm, t.pendiente, t.capital_pagado, t.interes_pagado, t.ajuste_pagado,
+                  t.descuento_pagado, t.pagado
+    ), con_beneficio AS MATERIALIZED (
+        -- Few instalments have a benefit in force: the others skip the search.
+        SELECT d.*,
+               CASE WHEN d.pendiente AND EXISTS (
+                        SELECT FROM pago.beneficio b
+                         WHERE b.sec_ejec = d.sec_ejec AND b.tributo = d.tributo
+                           AND b.ano_aplicacion = d.ano_aplicacion AND b.cuota = d.cuota
+                           AND pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl))
+                    THEN pago.mejor_beneficio(d.fila, d.interes, d.ajuste, pAl)
+               END AS beneficio
+          FROM devengado d
+    ), con_descuento AS (
+        SELECT b.*,
+               CASE WHEN b.pendiente
+                    THEN least(coalesce((b.beneficio).descuento, 0), b.capital + b.interes + b.ajuste - b.pagado)
+                    ELSE b.descuento_pagado
+               END AS descuento,
+               coalesce((b.beneficio).amnistia, false) AS amnistia
+          FROM con_beneficio b
+    )
+    SELECT c.cta_cte_renta_id, c.cuota,
+           (c.capital, c.interes, c.ajuste, c.descuento, c.pagado,
+            c.capital + c.interes + c.ajuste - c.descuento - c.pagado, c.capital - c.capital_pagado,
+            c.interes - c.interes_pagado, c.ajuste - c.ajuste_pagado, c.amnistia)::pago.estado_cuota
+      FROM con_descuento c;
 END $$;
 
--- Leaves in tmp_cta_cte the taxpayer's instalments of every year as they stand today: all of them
--- when pTodas is S, otherwise the pending ones.
-CREATE FUNCTION pago.cuotas_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric) RETURNS void
+CREATE FUNCTION pago.deuda(pCuota pago.cuota_vigente, pAl date) RETURNS pago.estado_cuota
+LANGUAGE sql STABLE
+RETURN (SELECT deuda FROM pago.deudas(ARRAY[pCuota], pAl));
+
+-- Leaves in tmp_cta_cte these instalments of the taxpayer as they stand today, in their order.
+CREATE FUNCTION pago.llenar_cta_cte(pPropietarioId numeric, pCuotas pago.cuota_vigente[]) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
     PERFORM util.abrir_sesion();
@@ -237,18 +309,42 @@ BEGIN
         sec_ejec, tributo, descripcion_tributo, propietario_id, cta_cte_renta_id, ano_aplicacion, cuota,
         fecha_vencimiento, importe_cuota, importe_tim, importe_ipm, importe_descuento, pago_a_cuenta,
         situacion, amnistiable, amnistiadora)
-    SELECT q.sec_ejec, q.tributo, r.nombre, t.propietario_id, q.cta_cte_renta_id, q.ano_aplicacion, q.cuota,
-           q.fecha_vencimiento, d.capital, d.interes, d.ajuste, d.descuento, d.pagado,
-           CASE WHEN d.capital_pendiente > 0 THEN 'P' ELSE 'C' END,
-           CASE WHEN d.amnistia THEN 'S' ELSE 'N' END, 'N'
-      FROM cta_cte_renta_persona t
-      JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
+    SELECT q.sec_ejec, q.tributo, r.nombre, pPropietarioId, q.cta_cte_renta_id, q.ano_aplicacion, q.cuota,
+           q.fecha_vencimiento, (d.deuda).capital, (d.deuda).interes, (d.deuda).ajuste, (d.deuda).descuento,
+           (d.deuda).pagado, CASE WHEN (d.deuda).capital_pendiente > 0 THEN 'P' ELSE 'C' END,
+           CASE WHEN (d.deuda).amnistia THEN 'S' ELSE 'N' END, 'N'
+      FROM unnest(pCuotas) AS q
+      JOIN pago.deudas(pCuotas, util.hoy()) AS d USING (cta_cte_renta_id, cuota)
       JOIN tributo r ON (r.sec_ejec, r.tributo) = (q.sec_ejec, q.tributo)
-     CROSS JOIN pago.deuda(q, util.hoy()) d
-     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
-       AND (pTodas = 'S' OR d.capital_pendiente > 0)
      ORDER BY q.ano_aplicacion, q.cuota;
 END $$;
+
+-- Leaves in tmp_cta_cte the taxpayer's instalments of every year as they stand today: all of them
+-- when pTodas is S, otherwise the pending ones.
+CREATE FUNCTION pago.cuotas_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric) RETURNS void
+LANGUAGE sql
+BEGIN ATOMIC
+    SELECT pago.llenar_cta_cte(pPropietarioId, array_agg(q))
+      FROM cta_cte_renta_persona t
+      JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
+     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
+       -- A settled instalment never changes again: only the pending ones are worked out.
+       AND (pTodas = 'S' OR q.capital > (SELECT coalesce(sum(p.importe_cuota), 0)
+                                            FROM cta_cte_renta_pago p
+                                           WHERE p.cta_cte_renta_id = q.cta_cte_renta_id AND p.cuota = q.cuota));
+END;
+
+-- The same for the instalments named by pCuentas and pCuotas alone, whatever their state.
+CREATE FUNCTION pago.cuotas_de_cta_cte(pPropietarioId numeric, pSecEjec numeric, pCuentas numeric[],
+                                       pCuotas numeric[]) RETURNS void
+LANGUAGE sql
+BEGIN ATOMIC
+    SELECT pago.llenar_cta_cte(pPropietarioId, array_agg(q))
+      FROM unnest(pCuentas, pCuotas) AS k (cta_cte_renta_id, cuota)
+      JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
+      JOIN pago.cuota_vigente q USING (cta_cte_renta_id, cuota)
+     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable;
+END;
 
 -- Answers 0 when the unit can collect the tribute, or a code of mensaje_error.
 CREATE FUNCTION pago.chequea_par_ope_rentas(OUT vRespuesta1 smallint, pSecEjec numeric, pTributo numeric)

@@ -103,10 +103,11 @@ Cancelacion cancelar(db::Transaction& tx, qint64 propietario, int ano)
     return Cancelacion::Cancelada;
 }
 
-db::Result deuda(db::Transaction& tx, qint64 propietario, Cuotas cuales, qint64 cuenta)
+namespace {
+
+/// What the last call left in the work table, with what each instalment's emission brought.
+db::Result cuotasLeidas(db::Transaction& tx, qint64 cuenta = 0)
 {
-    tx.query("SELECT pago.cuotas_cta_cte(:propietario, :todas, :sec_ejec)",
-             {{"propietario", propietario}, {"todas", cuales == Cuotas::Todas ? "S" : "N"}});
     // The LIMIT keeps it a look-up for each row: the planner knows nothing of the work table.
     return tx.query(R"(SELECT t.*, q.*
                          FROM tmp_cta_cte t
@@ -117,6 +118,28 @@ db::Result deuda(db::Transaction& tx, qint64 propietario, Cuotas cuales, qint64 
                         WHERE :cuenta::numeric IN (0, t.cta_cte_renta_id)
                         ORDER BY t.ano_aplicacion, t.cuota, t.cta_cte_renta_id)",
                     {{"cuenta", cuenta}});
+}
+
+} // namespace
+
+db::Result deuda(db::Transaction& tx, qint64 propietario, Cuotas cuales, qint64 cuenta)
+{
+    tx.query("SELECT pago.cuotas_cta_cte(:propietario, :todas, :sec_ejec)",
+             {{"propietario", propietario}, {"todas", cuales == Cuotas::Todas ? "S" : "N"}});
+    return cuotasLeidas(tx, cuenta);
+}
+
+db::Result deuda(db::Transaction& tx, qint64 propietario, const std::vector<Cuota>& cuales)
+{
+    std::vector<Value> cuentas, numeros;
+    for (const Cuota& cuota : cuales) {
+        cuentas.emplace_back(cuota.cuenta);
+        numeros.emplace_back(cuota.numero);
+    }
+    tx.query(
+        "SELECT pago.cuotas_de_cta_cte(:propietario, :sec_ejec, :cuentas::numeric[], :cuotas::numeric[])",
+        {{"propietario", propietario}, {"cuentas", db::arrayOf(cuentas)}, {"cuotas", db::arrayOf(numeros)}});
+    return cuotasLeidas(tx);
 }
 
 } // namespace vask::cuentas

@@ -41,4 +41,11 @@ enum class Cuotas { Pendientes, Todas };
 /// It takes a transaction because a connection opened again after the call would read an empty work table.
 db::Result deuda(db::Transaction& tx, qint64 propietario, Cuotas cuales, qint64 cuenta = 0);
 
+struct Cuota {
+    qint64 cuenta;
+    int numero;
+};
+/// The same of these instalments alone, whatever their state: what is left of the others costs nothing.
+db::Result deuda(db::Transaction& tx, qint64 propietario, const std::vector<Cuota>& cuales);
+
 } // namespace vask::cuentas

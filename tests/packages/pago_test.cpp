@@ -76,6 +76,45 @@ TEST_F(Debt, InterestTakesEachDaysRate)
             << each.what;
 }
 
+/// Interest rebuilt day by day, each day at a thirtieth of its month's rate, over twenty years of rates that
+/// change every month and miss some; it must match to the cent, and follow every change of the rates.
+TEST_F(Debt, InterestOverLongHistoriesIsTheSumOfItsDays)
+{
+    given(R"(
+        INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim)
+        SELECT :sec_ejec, 1, ano, mes, (ano * 7 + mes * 13) % 23 * 0.07
+          FROM generate_series(2006, 2025) AS ano, generate_series(1, 12) AS mes
+         WHERE (ano * 12 + mes) % 17 <> 0)");
+    const QString differences = R"(
+        SELECT count(*)
+          FROM (VALUES (1000, '2006-02-28', '2026-12-29'), (4600, '2006-01-01', '2006-01-31'),
+                       (12, '2007-06-29', '2026-07-01'), (250.37, '2011-11-30', '2012-03-01'),
+                       (99999.99, '2008-02-28', '2024-02-29'), (1, '2015-05-05', '2015-05-06'),
+                       (777, '2019-12-31', '2020-01-01'), (3210.5, '2005-12-15', '2027-02-02'),
+                       (500, '2016-08-31', '2016-08-31'), (500, '2016-08-31', '2016-08-01'))
+               AS c (capital, vencimiento, al),
+               LATERAL (SELECT round(c.capital * coalesce(sum(m.tim), 0) / 100 / 30, 2) AS interes
+                          FROM generate_series(c.vencimiento::date + 1, c.al::date, interval '1 day') AS d (dia)
+                          LEFT JOIN mes_aplicacion m
+                            ON (m.sec_ejec, m.tributo, m.ano_aplicacion, m.mes_aplicacion)
+                             = (:sec_ejec, 1, extract(year FROM d.dia), extract(month FROM d.dia))) AS dia_a_dia
+         WHERE pago.interes(:sec_ejec, 1, c.capital, c.vencimiento::date, c.al::date) <> dia_a_dia.interes)";
+    EXPECT_EQ(scalar(differences), 0);
+    EXPECT_EQ(scalar("SELECT pago.interes(:sec_ejec, 1, 1000, '2006-02-28', '2026-12-29')").text(),
+              "1896.75");
+
+    for (const char* change :
+         {"UPDATE mes_aplicacion SET tim = tim + 0.35 WHERE ano_aplicacion = 2010",
+          "DELETE FROM mes_aplicacion WHERE ano_aplicacion = 2013 AND mes_aplicacion > 6",
+          "INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim) "
+          "VALUES (:sec_ejec, 1, 2005, 12, 4.5)"}) {
+        given(change);
+        EXPECT_EQ(scalar(differences), 0) << change;
+    }
+    given("TRUNCATE mes_aplicacion");
+    EXPECT_EQ(scalar("SELECT pago.interes(:sec_ejec, 1, 1000, '2006-02-28', '2026-12-29')").text(), "0.00");
+}
+
 TEST_F(Debt, AdjustmentCompoundsFromTheFirstDueMonthToItsOwn)
 {
     const struct {

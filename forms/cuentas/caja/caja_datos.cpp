@@ -158,6 +158,18 @@ qint64 pagar(db::Transaction& tx, const Recibo& recibo)
     return id;
 }
 
+Cobro cobrar(db::Transaction& tx, const Recibo& recibo)
+{
+    Cobro cobro{pagar(tx, recibo), {}};
+    if (!recibo.cuotas.empty()) {
+        std::vector<cuentas::Cuota> pagadas;
+        for (const Recibo::Cuota& cuota : recibo.cuotas)
+            pagadas.push_back({cuota.cuenta, cuota.cuota});
+        cobro.cuotas = cuentas::deuda(tx, recibo.propietario, pagadas);
+    }
+    return cobro;
+}
+
 bool quedoGrabado(db::Transaction& tx, qint64 reciboId, qint64 numero)
 {
     tx.query("SELECT pg_advisory_xact_lock(:candado)", {{"candado", candadoDeRecibo + reciboId}});

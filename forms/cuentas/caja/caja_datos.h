@@ -54,6 +54,14 @@ void chequearParametros(db::Executor& db, int tributo);
 /// up or an instalment is refused.
 qint64 pagar(db::Transaction& tx, const Recibo& recibo);
 
+struct Cobro {
+    qint64 reciboId;
+    /// The receipt's instalments as the payment left them, read while it holds their locks.
+    db::Result cuotas;
+};
+/// The payment as the cashier makes it: `pagar`, then what its instalments still owe.
+Cobro cobrar(db::Transaction& tx, const Recibo& recibo);
+
 /// Whether the transaction in which `pagar` answered this id was committed, for a caller who never heard the
 /// answer to its COMMIT. It waits for that transaction to end, so that a "no" is final.
 bool quedoGrabado(db::Transaction& tx, qint64 reciboId, qint64 numero);

@@ -147,11 +147,9 @@ private:
 
         qint64 escrito = 0;
         const auto escribir = [&](db::Transaction& tx) {
-            const qint64 id = pagar(tx, aPagar);
-            m_deudaTrasElPago = aPagar.cuotas.empty()
-                                    ? db::Result()
-                                    : cuentas::deuda(tx, aPagar.propietario, cuentas::Cuotas::Todas);
-            escrito = id;
+            Cobro cobro = caja::cobrar(tx, aPagar);
+            m_deudaTrasElPago = std::move(cobro.cuotas);
+            escrito = cobro.reciboId;
         };
         const auto fallo = [&](const db::Error& error) {
             // With everything written, what failed is the COMMIT, and perhaps only its answer was lost.
