@@ -294,8 +294,81 @@ CREATE FUNCTION pago.deuda(pCuota pago.cuota_vigente, pAl date) RETURNS pago.est
 LANGUAGE sql STABLE
 RETURN (SELECT deuda FROM pago.deudas(ARRAY[pCuota], pAl));
 
--- Leaves in tmp_cta_cte these instalments of the taxpayer as they stand today, in their order.
-CREATE FUNCTION pago.llenar_cta_cte(pPropietarioId numeric, pCuotas pago.cuota_vigente[]) RETURNS void
+-- A row of tmp_cta_cte.
+CREATE TYPE pago.cuota_cta_cte AS (
+    sec_ejec            numeric(6),
+    tributo             numeric(6),
+    cta_cte_renta_id    numeric(10),
+    cuota               numeric(2),
+    importe_cuota       numeric(18,2),
+    importe_tim         numeric(18,2),
+    importe_ipm         numeric(18,2),
+    amnistiable         varchar(1),
+    amnistiadora        varchar(1),
+    fecha_vencimiento   date,
+    ano_aplicacion      numeric(4),
+    propietario_id      numeric(10),
+    importe_descuento   numeric(18,2),
+    descripcion_tributo varchar(150),
+    situacion           varchar(1),
+    pago_a_cuenta       numeric(18,2)
+);
+
+-- These instalments of the taxpayer as they stand today, in their order.
+CREATE FUNCTION pago.estado_de_cuotas(pPropietarioId numeric, pCuotas pago.cuota_vigente[])
+RETURNS SETOF pago.cuota_cta_cte
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN QUERY
+    SELECT q.sec_ejec, q.tributo, q.cta_cte_renta_id, q.cuota, (d.deuda).capital::numeric(18,2),
+           (d.deuda).interes::numeric(18,2), (d.deuda).ajuste::numeric(18,2),
+           (CASE WHEN (d.deuda).amnistia THEN 'S' ELSE 'N' END)::varchar(1), 'N'::varchar(1), q.fecha_vencimiento,
+           q.ano_aplicacion::numeric(4), pPropietarioId::numeric(10), (d.deuda).descuento::numeric(18,2),
+           r.nombre::varchar(150), (CASE WHEN (d.deuda).capital_pendiente > 0 THEN 'P' ELSE 'C' END)::varchar(1),
+           (d.deuda).pagado::numeric(18,2)
+      FROM unnest(pCuotas) AS q
+      JOIN pago.deudas(pCuotas, util.hoy()) AS d USING (cta_cte_renta_id, cuota)
+      JOIN tributo r ON (r.sec_ejec, r.tributo) = (q.sec_ejec, q.tributo)
+     ORDER BY q.ano_aplicacion, q.cuota;
+END $$;
+
+-- The taxpayer's instalments of every year as they stand today: all of them when pTodas is S, otherwise
+-- the pending ones.
+CREATE FUNCTION pago.estado_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric)
+RETURNS SETOF pago.cuota_cta_cte
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    vCuotas pago.cuota_vigente[];
+BEGIN
+    -- A settled instalment never changes again, and only the pending ones are worked out. An account
+    -- whose payments have reached all its principal is passed over whole: no instalment takes more.
+    WITH cuenta AS MATERIALIZED (
+        SELECT t.cta_cte_renta_id
+          FROM cta_cte_renta_persona t
+         WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId
+           AND (pTodas = 'S'
+                OR (SELECT sum(k.importe_cuota + k.importe_emision)
+                      FROM cta_cte_renta_cuota k
+                     WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
+                   > (SELECT coalesce(sum(p.importe_cuota), 0)
+                        FROM cta_cte_renta_pago p
+                       WHERE p.cta_cte_renta_id = t.cta_cte_renta_id))
+    )
+    SELECT array_agg(q)
+      INTO vCuotas
+      FROM cuenta
+      JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
+     WHERE q.pagable
+       AND (pTodas = 'S' OR q.capital > (SELECT coalesce(sum(p.importe_cuota), 0)
+                                            FROM cta_cte_renta_pago p
+                                           WHERE p.cta_cte_renta_id = q.cta_cte_renta_id AND p.cuota = q.cuota));
+    RETURN QUERY SELECT * FROM pago.estado_de_cuotas(pPropietarioId, vCuotas);
+END $$;
+
+-- Leaves in tmp_cta_cte what pago.estado_cta_cte answers.
+CREATE FUNCTION pago.cuotas_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
     PERFORM util.abrir_sesion();
@@ -304,47 +377,26 @@ BEGIN
         TRUNCATE tmp_cta_cte;
     END IF;
     DELETE FROM tmp_cta_cte;
-
-    INSERT INTO tmp_cta_cte (
-        sec_ejec, tributo, descripcion_tributo, propietario_id, cta_cte_renta_id, ano_aplicacion, cuota,
-        fecha_vencimiento, importe_cuota, importe_tim, importe_ipm, importe_descuento, pago_a_cuenta,
-        situacion, amnistiable, amnistiadora)
-    SELECT q.sec_ejec, q.tributo, r.nombre, pPropietarioId, q.cta_cte_renta_id, q.ano_aplicacion, q.cuota,
-           q.fecha_vencimiento, (d.deuda).capital, (d.deuda).interes, (d.deuda).ajuste, (d.deuda).descuento,
-           (d.deuda).pagado, CASE WHEN (d.deuda).capital_pendiente > 0 THEN 'P' ELSE 'C' END,
-           CASE WHEN (d.deuda).amnistia THEN 'S' ELSE 'N' END, 'N'
-      FROM unnest(pCuotas) AS q
-      JOIN pago.deudas(pCuotas, util.hoy()) AS d USING (cta_cte_renta_id, cuota)
-      JOIN tributo r ON (r.sec_ejec, r.tributo) = (q.sec_ejec, q.tributo)
-     ORDER BY q.ano_aplicacion, q.cuota;
+    INSERT INTO tmp_cta_cte SELECT * FROM pago.estado_cta_cte(pPropietarioId, pTodas, pSecEjec);
 END $$;
 
--- Leaves in tmp_cta_cte the taxpayer's instalments of every year as they stand today: all of them
--- when pTodas is S, otherwise the pending ones.
-CREATE FUNCTION pago.cuotas_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric) RETURNS void
-LANGUAGE sql
-BEGIN ATOMIC
-    SELECT pago.llenar_cta_cte(pPropietarioId, array_agg(q))
-      FROM cta_cte_renta_persona t
-      JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
-     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
-       -- A settled instalment never changes again: only the pending ones are worked out.
-       AND (pTodas = 'S' OR q.capital > (SELECT coalesce(sum(p.importe_cuota), 0)
-                                            FROM cta_cte_renta_pago p
-                                           WHERE p.cta_cte_renta_id = q.cta_cte_renta_id AND p.cuota = q.cuota));
-END;
-
--- The same for the instalments named by pCuentas and pCuotas alone, whatever their state.
-CREATE FUNCTION pago.cuotas_de_cta_cte(pPropietarioId numeric, pSecEjec numeric, pCuentas numeric[],
-                                       pCuotas numeric[]) RETURNS void
-LANGUAGE sql
-BEGIN ATOMIC
-    SELECT pago.llenar_cta_cte(pPropietarioId, array_agg(q))
+-- What pago.estado_cta_cte answers of the instalments named by pCuentas and pCuotas alone, whatever their
+-- state.
+CREATE FUNCTION pago.estado_de_cuotas(pPropietarioId numeric, pSecEjec numeric, pCuentas numeric[],
+                                      pCuotas numeric[])
+RETURNS SETOF pago.cuota_cta_cte
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    vCuotas pago.cuota_vigente[];
+BEGIN
+    SELECT array_agg(q)
+      INTO vCuotas
       FROM unnest(pCuentas, pCuotas) AS k (cta_cte_renta_id, cuota)
       JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
       JOIN pago.cuota_vigente q USING (cta_cte_renta_id, cuota)
      WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable;
-END;
+    RETURN QUERY SELECT * FROM pago.estado_de_cuotas(pPropietarioId, vCuotas);
+END $$;
 
 -- Answers 0 when the unit can collect the tribute, or a code of mensaje_error.
 CREATE FUNCTION pago.chequea_par_ope_rentas(OUT vRespuesta1 smallint, pSecEjec numeric, pTributo numeric)
@@ -359,6 +411,80 @@ BEGIN
             THEN SIN_PERIODO
         ELSE 0
     END;
+END $$;
+
+-- The first half of a payment: answers 0 with the instalment locked, as whoever deletes an account locks
+-- them (the account before the instalment), or a code of mensaje_error.
+CREATE FUNCTION pago.tomar_cuota(
+    OUT vRespuesta1 smallint,
+    OUT vCuota pago.cuota_vigente,
+    pPropietarioId numeric,
+    pSecEjec numeric,
+    pCtaCteRentaId numeric,
+    pAnoAplicacion numeric,
+    pCuota numeric,
+    pImporte numeric,
+    pNumeroRecibo text)
+LANGUAGE plpgsql AS $$
+DECLARE
+    IMPORTE_NO_VALIDO CONSTANT smallint := 11;
+    SIN_RECIBO        CONSTANT smallint := 12;
+    SIN_CUENTA        CONSTANT smallint := 13;
+    SIN_CUOTA         CONSTANT smallint := 14;
+BEGIN
+    IF pImporte IS NULL OR pImporte <= 0 OR pImporte <> round(pImporte, 2) THEN
+        vRespuesta1 := IMPORTE_NO_VALIDO;
+        RETURN;
+    ELSIF coalesce(trim(pNumeroRecibo), '') = '' THEN
+        vRespuesta1 := SIN_RECIBO;
+        RETURN;
+    END IF;
+
+    PERFORM FROM cta_cte_renta c
+       JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
+      WHERE cta_cte_renta_id = pCtaCteRentaId AND c.sec_ejec = pSecEjec AND c.ano_aplicacion = pAnoAplicacion
+        AND c.estado_proceso = 'A' AND t.propietario_id = pPropietarioId
+        FOR KEY SHARE OF c;
+    IF NOT FOUND THEN
+        vRespuesta1 := SIN_CUENTA;
+        RETURN;
+    END IF;
+    PERFORM FROM cta_cte_renta_cuota WHERE cta_cte_renta_id = pCtaCteRentaId AND cuota = pCuota FOR UPDATE;
+    IF NOT FOUND THEN
+        vRespuesta1 := SIN_CUOTA;
+        RETURN;
+    END IF;
+    SELECT * INTO vCuota FROM pago.cuota_vigente WHERE cta_cte_renta_id = pCtaCteRentaId AND cuota = pCuota;
+    vRespuesta1 := 0;
+END $$;
+
+-- The second half: answers 0 having recorded the payment of a locked instalment that owes d, or a code of
+-- mensaje_error having written nothing. Only the payment that settles earns the discount. Interest
+-- first, then adjustment, then principal.
+CREATE FUNCTION pago.asentar_pago(pCuota pago.cuota_vigente, d pago.estado_cuota, pImporte numeric,
+                                  pNumeroRecibo text, pNota text)
+RETURNS smallint
+LANGUAGE plpgsql AS $$
+DECLARE
+    YA_CANCELADA    CONSTANT smallint := 15;
+    EXCEDE_LA_DEUDA CONSTANT smallint := 16;
+    vDescuento numeric;
+    vInteres numeric;
+    vAjuste numeric;
+BEGIN
+    IF d.capital_pendiente <= 0 THEN
+        RETURN YA_CANCELADA;
+    ELSIF pImporte > d.saldo THEN
+        RETURN EXCEDE_LA_DEUDA;
+    END IF;
+    vDescuento := CASE WHEN pImporte = d.saldo THEN d.descuento ELSE 0 END;
+    vInteres := least(pImporte + vDescuento, d.interes_pendiente);
+    vAjuste := least(pImporte + vDescuento - vInteres, d.ajuste_pendiente);
+    INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim,
+                                    importe_ipm, importe_descuento, fecha_pago, numero_recibo, nota)
+    VALUES (pCuota.sec_ejec, pCuota.cta_cte_renta_id, pCuota.cuota, pImporte + vDescuento - vInteres - vAjuste,
+            vInteres, vAjuste, vDescuento, util.hoy(), pNumeroRecibo, pNota);
+    RETURN 0;
 END $$;
 
 -- Answers 0 having recorded the payment in the caller's transaction, or a code of mensaje_error
@@ -376,65 +502,21 @@ CREATE FUNCTION pago.paga_cuota(
     pNota text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
 DECLARE
-    IMPORTE_NO_VALIDO CONSTANT smallint := 11;
-    SIN_RECIBO        CONSTANT smallint := 12;
-    SIN_CUENTA        CONSTANT smallint := 13;
-    SIN_CUOTA         CONSTANT smallint := 14;
-    YA_CANCELADA      CONSTANT smallint := 15;
-    EXCEDE_LA_DEUDA   CONSTANT smallint := 16;
-    vCuota pago.cuota_vigente;
-    d pago.estado_cuota;
-    vDescuento numeric;
-    vInteres numeric;
-    vAjuste numeric;
+    vTomada record;
 BEGIN
-    IF pImporte IS NULL OR pImporte <= 0 OR pImporte <> round(pImporte, 2) THEN
-        vRespuesta1 := IMPORTE_NO_VALIDO;
-        RETURN;
-    ELSIF coalesce(trim(pNumeroRecibo), '') = '' THEN
-        vRespuesta1 := SIN_RECIBO;
-        RETURN;
+    SELECT * INTO vTomada
+      FROM pago.tomar_cuota(pPropietarioId, pSecEjec, pCtaCteRentaId, pAnoAplicacion, pCuota, pImporte,
+                            pNumeroRecibo);
+    vRespuesta1 := vTomada.vRespuesta1;
+    IF vRespuesta1 = 0 THEN
+        vRespuesta1 := pago.asentar_pago(vTomada.vCuota, pago.deuda(vTomada.vCuota, util.hoy()), pImporte,
+                                         pNumeroRecibo, pNota);
     END IF;
-
-    -- The account before the instalment, as whoever deletes an account locks them.
-    PERFORM FROM cta_cte_renta c
-       JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
-      WHERE cta_cte_renta_id = pCtaCteRentaId AND c.sec_ejec = pSecEjec AND c.ano_aplicacion = pAnoAplicacion
-        AND c.estado_proceso = 'A' AND t.propietario_id = pPropietarioId
-        FOR KEY SHARE OF c;
-    IF NOT FOUND THEN
-        vRespuesta1 := SIN_CUENTA;
-        RETURN;
-    END IF;
-    PERFORM FROM cta_cte_renta_cuota WHERE cta_cte_renta_id = pCtaCteRentaId AND cuota = pCuota FOR UPDATE;
-    IF NOT FOUND THEN
-        vRespuesta1 := SIN_CUOTA;
-        RETURN;
-    END IF;
-
-    SELECT * INTO vCuota FROM pago.cuota_vigente WHERE cta_cte_renta_id = pCtaCteRentaId AND cuota = pCuota;
-    d := pago.deuda(vCuota, util.hoy());
-    IF d.capital_pendiente <= 0 THEN
-        vRespuesta1 := YA_CANCELADA;
-        RETURN;
-    ELSIF pImporte > d.saldo THEN
-        vRespuesta1 := EXCEDE_LA_DEUDA;
-        RETURN;
-    END IF;
-
-    -- Only the payment that settles earns the discount. Interest first, then adjustment, then principal.
-    vDescuento := CASE WHEN pImporte = d.saldo THEN d.descuento ELSE 0 END;
-    vInteres := least(pImporte + vDescuento, d.interes_pendiente);
-    vAjuste := least(pImporte + vDescuento - vInteres, d.ajuste_pendiente);
-    INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim,
-                                    importe_ipm, importe_descuento, fecha_pago, numero_recibo, nota)
-    VALUES (pSecEjec, pCtaCteRentaId, pCuota, pImporte + vDescuento - vInteres - vAjuste, vInteres,
-            vAjuste, vDescuento, util.hoy(), pNumeroRecibo, pNota);
-    vRespuesta1 := 0;
 END $$;
 
 -- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.
--- Answers 0, or the code of the first that was refused, having tried none after it.
+-- Answers 0, or the code of the first that was refused, having paid none after it. All are locked first
+-- and their debts worked out at once, unless one comes twice: the second must see the first's payment.
 CREATE FUNCTION pago.paga_cuotas(
     OUT vRespuesta1 smallint,
     pPropietarioId numeric,
@@ -445,11 +527,41 @@ CREATE FUNCTION pago.paga_cuotas(
     pImportes numeric[],
     pNumeroRecibo text)
 LANGUAGE plpgsql AS $$
+DECLARE
+    vTotal integer := coalesce(array_length(pCtaCteRentaIds, 1), 0);
+    vTomadas pago.cuota_vigente[] := '{}';
+    vTomada record;
+    vDeudas pago.estado_cuota[];
 BEGIN
     vRespuesta1 := 0;
-    FOR i IN 1 .. coalesce(array_length(pCtaCteRentaIds, 1), 0) LOOP
-        vRespuesta1 := pago.paga_cuota(pPropietarioId, pSecEjec, pCtaCteRentaIds[i], pAnosAplicacion[i],
-                                       pCuotas[i], pImportes[i], pNumeroRecibo);
-        EXIT WHEN vRespuesta1 <> 0;
+    IF vTotal = 0 THEN
+        RETURN;
+    ELSIF (SELECT count(DISTINCT (c, q)) FROM unnest(pCtaCteRentaIds, pCuotas) AS k (c, q)) < vTotal THEN
+        FOR i IN 1 .. vTotal LOOP
+            vRespuesta1 := pago.paga_cuota(pPropietarioId, pSecEjec, pCtaCteRentaIds[i], pAnosAplicacion[i],
+                                           pCuotas[i], pImportes[i], pNumeroRecibo);
+            EXIT WHEN vRespuesta1 <> 0;
+        END LOOP;
+        RETURN;
+    END IF;
+
+    FOR i IN 1 .. vTotal LOOP
+        SELECT * INTO vTomada
+          FROM pago.tomar_cuota(pPropietarioId, pSecEjec, pCtaCteRentaIds[i], pAnosAplicacion[i], pCuotas[i],
+                                pImportes[i], pNumeroRecibo);
+        EXIT WHEN vTomada.vRespuesta1 <> 0;
+        vTomadas := vTomadas || vTomada.vCuota;
     END LOOP;
+    SELECT array_agg(d.deuda ORDER BY k.ordinality)
+      INTO vDeudas
+      FROM unnest(vTomadas) WITH ORDINALITY AS k
+      JOIN pago.deudas(vTomadas, util.hoy()) AS d USING (cta_cte_renta_id, cuota);
+    -- Those taken before a refusal are tried first: one of them may have been refused before it.
+    FOR i IN 1 .. coalesce(array_length(vTomadas, 1), 0) LOOP
+        vRespuesta1 := pago.asentar_pago(vTomadas[i], vDeudas[i], pImportes[i], pNumeroRecibo, NULL);
+        IF vRespuesta1 <> 0 THEN
+            RETURN;
+        END IF;
+    END LOOP;
+    vRespuesta1 := coalesce(vTomada.vRespuesta1, 0);
 END $$;

@@ -105,28 +105,31 @@ Cancelacion cancelar(db::Transaction& tx, qint64 propietario, int ano)
 
 namespace {
 
-/// What the last call left in the work table, with what each instalment's emission brought.
-db::Result cuotasLeidas(db::Transaction& tx, qint64 cuenta = 0)
+/// The instalments that `sql` answers as the rows of tmp_cta_cte, with what each one's emission brought.
+db::Result conEmision(db::Transaction& tx, const QString& sql, const Record& parameters)
 {
-    // The LIMIT keeps it a look-up for each row: the planner knows nothing of the work table.
-    return tx.query(R"(SELECT t.*, q.*
-                         FROM tmp_cta_cte t
-                         LEFT JOIN LATERAL (SELECT numero_recibo_emision, importe_emision
-                                              FROM cta_cte_renta_cuota
-                                             WHERE cta_cte_renta_id = t.cta_cte_renta_id AND cuota = t.cuota
-                                             LIMIT 1) q ON true
-                        WHERE :cuenta::numeric IN (0, t.cta_cte_renta_id)
-                        ORDER BY t.ano_aplicacion, t.cuota, t.cta_cte_renta_id)",
-                    {{"cuenta", cuenta}});
+    // The LIMIT keeps it a look-up for each row: the planner knows nothing of the function's rows.
+    return tx.query(QString(R"(SELECT t.*, q.*
+                                 FROM %1 t
+                                 LEFT JOIN LATERAL (SELECT numero_recibo_emision, importe_emision
+                                                      FROM cta_cte_renta_cuota
+                                                     WHERE cta_cte_renta_id = t.cta_cte_renta_id AND cuota = t.cuota
+                                                     LIMIT 1) q ON true
+                                ORDER BY t.ano_aplicacion, t.cuota, t.cta_cte_renta_id)")
+                        .arg(sql),
+                    parameters);
 }
 
 } // namespace
 
 db::Result deuda(db::Transaction& tx, qint64 propietario, Cuotas cuales, qint64 cuenta)
 {
-    tx.query("SELECT pago.cuotas_cta_cte(:propietario, :todas, :sec_ejec)",
-             {{"propietario", propietario}, {"todas", cuales == Cuotas::Todas ? "S" : "N"}});
-    return cuotasLeidas(tx, cuenta);
+    // The rows that pago.cuotas_cta_cte would leave in its work table, in one round trip.
+    return conEmision(
+        tx,
+        "(SELECT * FROM pago.estado_cta_cte(:propietario, :todas, :sec_ejec) "
+        "WHERE :cuenta::numeric IN (0, cta_cte_renta_id))",
+        {{"propietario", propietario}, {"todas", cuales == Cuotas::Todas ? "S" : "N"}, {"cuenta", cuenta}});
 }
 
 db::Result deuda(db::Transaction& tx, qint64 propietario, const std::vector<Cuota>& cuales)
@@ -136,10 +139,9 @@ db::Result deuda(db::Transaction& tx, qint64 propietario, const std::vector<Cuot
         cuentas.emplace_back(cuota.cuenta);
         numeros.emplace_back(cuota.numero);
     }
-    tx.query(
-        "SELECT pago.cuotas_de_cta_cte(:propietario, :sec_ejec, :cuentas::numeric[], :cuotas::numeric[])",
+    return conEmision(
+        tx, "pago.estado_de_cuotas(:propietario, :sec_ejec, :cuentas::numeric[], :cuotas::numeric[])",
         {{"propietario", propietario}, {"cuentas", db::arrayOf(cuentas)}, {"cuotas", db::arrayOf(numeros)}});
-    return cuotasLeidas(tx);
 }
 
 } // namespace vask::cuentas

@@ -37,8 +37,8 @@ Cancelacion cancelar(db::Transaction& tx, qint64 propietario, int ano);
 
 enum class Cuotas { Pendientes, Todas };
 /// The taxpayer's instalments as they stand today, by year and number: the columns of tmp_cta_cte,
-/// numero_recibo_emision and importe_emision. Of one account, or with 0 of all.
-/// It takes a transaction because a connection opened again after the call would read an empty work table.
+/// numero_recibo_emision and importe_emision. Of one account, or with 0 of all. It takes a transaction
+/// because the receipt reads its instalments inside its own, while it holds their locks.
 db::Result deuda(db::Transaction& tx, qint64 propietario, Cuotas cuales, qint64 cuenta = 0);
 
 struct Cuota {

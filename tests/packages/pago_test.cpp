@@ -325,6 +325,11 @@ TEST_F(Debt, AReceiptsInstalmentsArePaidInOrderUntilOneIsRefused)
     EXPECT_THAT(paid(), ElementsAre("1|10.00"));
     EXPECT_EQ(payAll("{2,4}", "{30,40}"), 0);
     EXPECT_THAT(paid(), ElementsAre("1|10.00", "2|30.00", "4|40.00"));
+
+    // An instalment that comes twice is owed, the second time, what the first left.
+    EXPECT_EQ(payAll("{3,3}", "{600,400}"), 0);
+    EXPECT_EQ(payAll("{4,4}", "{600,500}"), ExcedeLaDeuda);
+    EXPECT_THAT(paid(), ElementsAre("1|10.00", "2|30.00", "3|600.00", "3|400.00", "4|40.00", "4|600.00"));
 }
 
 TEST_F(Debt, CollectingNeedsTheUnitsParametersAndAPeriodOfTheTribute)
