@@ -8,6 +8,8 @@
 #include "cuentas/cuentas_datos.h"
 #include "cuentas/cuotas_reglas.h"
 
+#include <libpq-fe.h>
+
 #include <future>
 
 namespace vask::bench {
@@ -17,12 +19,6 @@ namespace {
 int payer(int n, int count, int taxpayers)
 {
     return firstId + n * (taxpayers / count);
-}
-
-Figure timeToOpenCashier(int taxpayers)
-{
-    Workstation desk(city(taxpayers, Records::Accounts));
-    return desk.timeToOpen([&] { abrir_wq_caja(desk.session); });
 }
 
 Figure timeToReadDebts(int taxpayers)
@@ -51,7 +47,6 @@ Figure timeToOpenStatement(int taxpayers)
 }
 
 const Measure reading("cuentas.consulta", [] {
-    atAnySize("cuentas.consulta cashier opens", timeToOpenCashier);
     atAnySize("cuentas.consulta a payer's debts", timeToReadDebts);
     atAnySize("cuentas.consulta statement", timeToOpenStatement);
 });
@@ -102,7 +97,7 @@ public:
         });
         const auto serve = [&](db::Connection& connection, size_t cashier) {
             for (const caja::Recibo& receipt : queues[cashier])
-                commit(connection, [&](db::Transaction& tx) { caja::pagar(tx, receipt); });
+                commit(connection, [&](db::Transaction& tx) { caja::cobrar(tx, receipt); });
         };
         return {timeOf([&] { allAtOnce(serve); }, 1).value / queueLength / m_cashiers.size(), "ms"};
     }
@@ -160,6 +155,233 @@ const Measure payment("cuentas.pago", [] {
                                    [&] { return server.pgbench(1); }, [&] { return server.pgbench(8); }});
     atLeast(0.6, "cuentas.pago speed-up of 8 cashiers, to pgbench", {best[0].value / best[1].value, "times"},
             {best[2].value / best[3].value, "times"});
+});
+
+/// Payers of the metropolis who owe the same four instalments of this year, with nothing before them, behind
+/// four or nineteen years paid, or with twenty years unpaid. Made once, beside the city's own taxpayers.
+class Histories {
+public:
+    enum Kind { OneYear, FiveYears, TwentyYears, TwentyUnpaid };
+    static constexpr int kinds = 4;
+    static constexpr int readers = 20;
+    static constexpr int perKind = 80; ///< readers first, then those who pay
+
+    explicit Histories(const test::TestDatabase& database)
+    {
+        static bool made = false;
+        if (made)
+            return;
+        const auto admin = database.connect("vask_admin");
+        admin->query("SET session_replication_role = replica");
+        for (const QString& statement : QString(historySql).split(";\n", Qt::SkipEmptyParts))
+            admin->query(statement, {{"payers", kinds * perKind}, {"kind", perKind}});
+        admin->query("ANALYZE");
+        made = true;
+    }
+
+    static int payer(Kind kind, int n) { return 9'000'001 + kind * perKind + n; }
+    static int firstPendingYear(Kind kind)
+    {
+        return kind == TwentyUnpaid ? test::workingYear - 19 : test::workingYear;
+    }
+
+private:
+    static constexpr const char* historySql = R"(
+        CREATE TABLE historia AS
+        SELECT 9000001 + k AS payer, ano, 60000000 + k * 20 + 2026 - ano AS cuenta,
+               k / :kind::integer <> 3 AND ano < 2026 AS pagada
+          FROM generate_series(0, :payers::integer - 1) AS k,
+               generate_series(2027 - (ARRAY[1, 5, 20, 20])[k / :kind::integer + 1], 2026) AS ano;
+        INSERT INTO tributo_periodo (sec_ejec, tributo, ano_aplicacion)
+        SELECT 100001, 1, ano FROM generate_series(2007, 2021) AS ano ON CONFLICT DO NOTHING;
+        INSERT INTO tributo_periodo_cuota (sec_ejec, tributo, ano_aplicacion, cuota, fecha_vencimiento)
+        SELECT 100001, 1, ano, cuota, make_date(ano, 3 * cuota, 1) - 1
+          FROM generate_series(2007, 2021) AS ano, generate_series(1, 4) AS cuota ON CONFLICT DO NOTHING;
+        INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, dias, tim, ipm)
+        SELECT sec_ejec, tributo, ano, mes_aplicacion, dias, tim, ipm
+          FROM mes_aplicacion, generate_series(2007, 2021) AS ano
+         WHERE ano_aplicacion = 2025 ON CONFLICT DO NOTHING;
+        INSERT INTO persona (tipo_doc, num_doc, apellido_paterno, apellido_materno, nombre, direccion)
+        SELECT DISTINCT '01', 20000000 + payer, 'HISTORIA', 'LARGA', 'PAGADOR ' || payer, ' ' FROM historia;
+        INSERT INTO persona_municipio (persona_municipio_id, sec_ejec, tipo_doc, num_doc, fecha_inscripcion,
+                                       tipo_habilitacion, nombre_habilitacion, tipo_via, nombre_via,
+                                       numero_direccion, cuadra_lado_id, sector_catastral, manzana_catastral)
+        SELECT payer, sec_ejec, '01', 20000000 + payer, fecha_inscripcion, tipo_habilitacion, nombre_habilitacion,
+               tipo_via, nombre_via, numero_direccion, cuadra_lado_id, sector_catastral, manzana_catastral
+          FROM (SELECT DISTINCT payer FROM historia) AS h, persona_municipio
+         WHERE persona_municipio_id = 1001;
+        INSERT INTO cta_cte_renta (cta_cte_renta_id, sec_ejec, cta_cte_renta, tributo, ano_aplicacion,
+                                   fecha_generacion, base_imponible, insoluto)
+        SELECT cuenta, 100001, cuenta, 1, ano, make_date(ano, 1, 2), 100000, 1000 FROM historia;
+        INSERT INTO cta_cte_renta_persona (cta_cte_renta_id, propietario_id, sec_ejec)
+        SELECT cuenta, payer, 100001 FROM historia;
+        INSERT INTO cta_cte_renta_cuota (cta_cte_renta_id, cuota, numero_recibo_emision, importe_cuota,
+                                         fecha_vencimiento)
+        SELECT cuenta, cuota, cuenta * 4 + cuota, 250, fecha_vencimiento
+          FROM historia JOIN tributo_periodo_cuota ON ano_aplicacion = ano AND tributo = 1;
+        INSERT INTO cta_cte_renta_pago (cta_cte_renta_pago_id, sec_ejec, cta_cte_renta_id, cuota, importe_cuota,
+                                        fecha_pago, numero_recibo)
+        SELECT cuenta * 4 + cuota, 100001, cuenta, cuota, 250, make_date(ano, 2, 17), lpad(cuenta::text, 10, '0')
+          FROM historia, generate_series(1, 4) AS cuota
+         WHERE pagada;
+        CREATE TABLE bare_recibo (LIKE recibo INCLUDING ALL);
+        CREATE TABLE bare_recibo_detalle (LIKE recibo_detalle INCLUDING ALL);
+        CREATE TABLE bare_recibo_forma_pago (LIKE recibo_forma_pago INCLUDING ALL);
+        CREATE TABLE bare_pago (LIKE cta_cte_renta_pago INCLUDING ALL);
+        GRANT ALL ON bare_recibo, bare_recibo_detalle, bare_recibo_forma_pago, bare_pago TO vask_app)";
+};
+
+const char* const kindNames[] = {"1 year", "5 years", "20 years", "20 years unpaid"};
+
+/// What the cashier waits for when choosing the property tax: the unit's parameters, then the pending
+/// instalments in a transaction of their own.
+db::Result readDebts(db::Connection& connection, int payer)
+{
+    db::Result debts;
+    caja::chequearParametros(connection, cuentas::impuestoPredial);
+    commit(connection,
+           [&](db::Transaction& tx) { debts = cuentas::deuda(tx, payer, cuentas::Cuotas::Pendientes); });
+    if (debts.isEmpty())
+        throw std::logic_error("A payer with history owes nothing");
+    return debts;
+}
+
+/// The floor of reading debts: the pending instalments' rows, fetched bare.
+QString pendingRows(Histories::Kind kind, int payer)
+{
+    return QString(
+               "SELECT c.*, q.* FROM cta_cte_renta_persona t JOIN cta_cte_renta c USING (cta_cte_renta_id) "
+               "JOIN cta_cte_renta_cuota q USING (cta_cte_renta_id) "
+               "WHERE t.propietario_id = %1 AND c.ano_aplicacion >= %2")
+        .arg(payer)
+        .arg(Histories::firstPendingYear(kind));
+}
+
+/// A receipt that pays this year's four instalments whole.
+caja::Recibo receiptFor(db::Connection& connection, int payer)
+{
+    caja::Recibo receipt{.numero = 7'000'000'000LL + payer,
+                         .propietario = payer,
+                         .fecha = test::today,
+                         .ano = test::workingYear};
+    Decimal total;
+    for (const Record& debt : readDebts(connection, payer))
+        if (debt["ano_aplicacion"] == test::workingYear) {
+            const Decimal owed = debt["importe_cuota"].number() + debt["importe_tim"].number() +
+                                 debt["importe_ipm"].number() - debt["importe_descuento"].number() -
+                                 debt["pago_a_cuenta"].number();
+            receipt.cuotas.push_back(
+                {debt["cta_cte_renta_id"].integer(), test::workingYear, debt["cuota"].toInt(), owed});
+            total += owed;
+        }
+    if (receipt.cuotas.size() != 4)
+        throw std::logic_error("A payer with history does not owe four instalments of this year");
+    receipt.lineas = {{cuentas::impuestoPredial, 1, total}};
+    receipt.formas = {{caja::efectivo, total}};
+    return receipt;
+}
+
+/// The floor of a receipt: its rows written bare, in one round trip and one durable commit.
+QString bareReceipt(const caja::Recibo& receipt)
+{
+    QString sql =
+        QString("BEGIN; INSERT INTO bare_recibo (sec_ejec, propietario_id, recibo_id, numero_recibo, "
+                "importe, fecha_emision, estado) VALUES (100001, %1, %2, '%2', 1, current_date, 'P'); "
+                "INSERT INTO bare_recibo_detalle (sec_ejec, recibo_id, tributo, ano_aplicacion, cantidad, "
+                "importe, estado) VALUES (100001, %2, 1, 2026, 1, 1, 'P'); "
+                "INSERT INTO bare_recibo_forma_pago (sec_ejec, recibo_id, tipo_forma_pago, importe) "
+                "VALUES (100001, %2, '01', 1); ")
+            .arg(receipt.propietario)
+            .arg(receipt.numero);
+    for (const caja::Recibo::Cuota& cuota : receipt.cuotas)
+        sql += QString("INSERT INTO bare_pago (cta_cte_renta_pago_id, sec_ejec, cta_cte_renta_id, cuota, "
+                       "importe_cuota, fecha_pago, numero_recibo) VALUES (nextval('cta_cte_renta_pago_seq'), "
+                       "100001, %1, %2, %3, current_date, '%4'); ")
+                   .arg(cuota.cuenta)
+                   .arg(cuota.cuota)
+                   .arg(cuota.importe.toString())
+                   .arg(receipt.numero);
+    return sql + "COMMIT";
+}
+
+void runBare(pg_conn* connection, const QString& sql)
+{
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(connection, qUtf8Printable(sql)),
+                                                                PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        throw std::runtime_error(PQerrorMessage(connection));
+}
+
+/// Every figure is the mean over a batch of payers of one kind; the kinds take turns after a warm-up round.
+std::vector<Figure> warmedInTurns(const std::vector<Timing>& timings)
+{
+    for (const Timing& timing : timings)
+        timing();
+    return bestInTurns(timings);
+}
+
+const Measure history("cuentas.historia", [] {
+    const test::TestDatabase& database = city(metropolis, Records::Accounts);
+    const Histories histories(database);
+    const auto connection = database.connect();
+    const BareConnection bare(database.settings());
+
+    // The goals: flat in the years paid behind the same pending instalments, and within three times the
+    // floor.
+    const auto report = [](const QString& what, const char* floor, const std::vector<Figure>& best) {
+        atMost(1.3, QString("cuentas.historia %1, 20 years paid to 1").arg(what),
+               best[Histories::TwentyYears], best[Histories::OneYear]);
+        for (int kind = 0; kind < Histories::kinds; ++kind)
+            atMost(3, QString("cuentas.historia %1, %2, to %3").arg(what, kindNames[kind], floor), best[kind],
+                   best[Histories::kinds + kind]);
+    };
+
+    // A payer's debts as the cashier loads them, against a bare read of the pending instalments' rows.
+    std::vector<Timing> reading;
+    for (int kind = 0; kind < Histories::kinds; ++kind)
+        reading.push_back([&, kind] {
+            return meanTimeOf(Histories::readers, [&](int n) {
+                readDebts(*connection, Histories::payer(Histories::Kind(kind), n));
+            });
+        });
+    for (int kind = 0; kind < Histories::kinds; ++kind)
+        reading.push_back([&, kind] {
+            return meanTimeOf(Histories::readers, [&](int n) {
+                bare.fetch(pendingRows(Histories::Kind(kind), Histories::payer(Histories::Kind(kind), n)));
+            });
+        });
+    report("a payer's debts", "a bare read", warmedInTurns(reading));
+
+    // The screen's whole receipt with its commit, against a bare durable write of the same rows. Each round
+    // pays a batch of payers not paid before.
+    constexpr int batch = 10;
+    const DurableServer server;
+    const std::unique_ptr<pg_conn, void (*)(pg_conn*)> writer(
+        PQsetdbLogin(qUtf8Printable(database.settings().host), nullptr, nullptr, nullptr,
+                     qUtf8Printable(database.settings().database), qUtf8Printable(database.settings().user),
+                     nullptr),
+        PQfinish);
+    std::vector<int> paid(Histories::kinds, Histories::readers);
+    std::vector<std::vector<caja::Recibo>> receipts(Histories::kinds);
+    std::vector<Timing> paying;
+    for (int kind = 0; kind < Histories::kinds; ++kind)
+        paying.push_back([&, kind] {
+            receipts[kind].clear();
+            for (int n = 0; n < batch; ++n)
+                receipts[kind].push_back(
+                    receiptFor(*connection, Histories::payer(Histories::Kind(kind), paid[kind]++)));
+            if (paid[kind] > Histories::perKind)
+                throw std::logic_error("Too few payers with history");
+            return meanTimeOf(batch, [&](int n) {
+                commit(*connection, [&](db::Transaction& tx) { caja::cobrar(tx, receipts[kind][n]); });
+            });
+        });
+    // The same receipts, that the turn has just paid.
+    for (int kind = 0; kind < Histories::kinds; ++kind)
+        paying.push_back([&, kind] {
+            return meanTimeOf(batch, [&](int n) { runBare(writer.get(), bareReceipt(receipts[kind][n])); });
+        });
+    report("the cashier's receipt", "a bare durable write", warmedInTurns(paying));
 });
 
 } // namespace
