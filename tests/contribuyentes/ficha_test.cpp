@@ -219,7 +219,7 @@ TEST_F(Ficha, ThePickerFollowsEachListAndAcceptsOnlyABlockSide)
     press(Qt::Key_F1);
     type("\n\n");
     EXPECT_THAT(said(), ElementsAre("Ingrese texto a buscar....."));
-    type("an\n\n");
+    type("án\n\n");
     EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre(Has("LA CANTERA"), Has("NUEVO AMANECER")));
     press(Qt::Key_Down);
     EXPECT_THAT(gridRows("grdLados"), IsEmpty());

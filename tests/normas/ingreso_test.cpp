@@ -214,6 +214,8 @@ TEST_F(IngresoDemo, BlockSidesAreSearchedByWhatTheBoxesShowAndAttachedOnce)
     type("txtTipoHabilitacion", "");
     type("txtVia", "o'\n");
     press(Qt::Key_Escape);
+    type("txtVia", "orquideas\n\n");
+    EXPECT_EQ(text("txtVia"), "LAS ORQUÍDEAS");
     type("txtVia", "dustri\n\n");
     EXPECT_EQ(text("txtVia") + '|' + focused(), "INDUSTRIAL|txtHabilitacion");
     click("Busqueda");
