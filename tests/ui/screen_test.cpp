@@ -282,6 +282,17 @@ TEST_F(PickLists, SearchByOneOrTwoTexts)
     EXPECT_THAT(said(), ElementsAre("No se encontraron registros"));
 }
 
+TEST_F(PickLists, WhatASearchFindsStandsInSpanishOrder)
+{
+    lista.fill(*connection, {R"(SELECT * FROM (VALUES ('1', 'PESQUERA'), ('2', 'PEÑA'), ('3', 'PENAL'),
+                                                ('4', 'CLÍNICA'), ('5', 'CHÁVEZ'), ('6', 'CÁRDENAS')) AS t (codigo, nombre))"});
+    open(ayuda, PickList{"Nombres", lista, "codigo", "nombre"});
+    click("cmdBuscar");
+    type("e\n\n");
+    EXPECT_EQ(gridRows("lstDev").join(' '), "6|CÁRDENAS 5|CHÁVEZ 3|PENAL 2|PEÑA 1|PESQUERA");
+    press(Qt::Key_Escape);
+}
+
 TEST_F(PickLists, CancellingLeavesTheCursorOnTheHighlightedRowWithItsOwnFilter)
 {
     open(ayuda, PickList{"Vías", lista, "codigo", "nombre",
