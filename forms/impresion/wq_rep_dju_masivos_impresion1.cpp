@@ -48,6 +48,104 @@ private:
     QElapsedTimer m_desdeRepintado;
 };
 
+/// A run's jobs to the printer: how far they are, whether the clerk asked them to stop, and what they did.
+class Tiraje {
+public:
+    /// A job of no more pages than this ends before a dialog would be read.
+    static constexpr int paginasSinDialogo = 10;
+
+    Tiraje(Messenger& say, const Cursor& maestro, const std::vector<Value>& expedientes, int trabajos)
+        : m_say(say), m_maestro(maestro), m_expedientes(expedientes), m_trabajos(trabajos)
+    {
+    }
+    ~Tiraje() { m_say.endAdvance(); }
+
+    void empezar(const QString& layout)
+    {
+        m_trabajos_hechos.push_back({layout});
+        m_ultima = Value();
+    }
+
+    /// Before each page of the current job. Once the clerk has asked, the job stops at the next page that
+    /// begins a declaration, so that none is printed in part.
+    bool pagina(int paginas)
+    {
+        Trabajo& trabajo = m_trabajos_hechos.back();
+        const Value expediente = m_maestro["predio_expediente_id"];
+        const bool nueva = expediente != m_ultima || m_ultima.isNull();
+        if (nueva && m_detener)
+            return false;
+        if (nueva) {
+            m_ultima = expediente;
+            ++trabajo.declaraciones;
+        }
+        ++trabajo.paginas;
+        if (paginas > paginasSinDialogo && !m_say.advance(avance(expediente)))
+            m_detener = true;
+        return true;
+    }
+
+    void terminar(const report::Printed& hecho) { m_trabajos_hechos.back().archivo = hecho.file; }
+    bool detenido() const { return m_detener; }
+
+    /// What the run did, job by job, and where the files are.
+    QString resumen(int conTitular) const
+    {
+        const auto plural = [](int n, const QString& uno, const QString& varios) {
+            return QString("%1 %2").arg(Decimal(n).grouped(0), n == 1 ? uno : varios);
+        };
+        QStringList lineas{m_detener ? QString("Impresión cancelada: se imprimieron %1 de %2.")
+                                           .arg(Decimal(m_trabajos_hechos.back().declaraciones).grouped(0),
+                                                plural(conTitular, "declaración", "declaraciones"))
+                                     : QString("Impresión terminada: %1.")
+                                           .arg(plural(conTitular, "declaración", "declaraciones"))};
+        QStringList archivos;
+        QString carpeta;
+        for (const Trabajo& trabajo : m_trabajos_hechos) {
+            lineas << trabajo.layout + ": " + plural(trabajo.paginas, "página", "páginas");
+            if (!trabajo.archivo.isEmpty()) {
+                archivos << QFileInfo(trabajo.archivo).fileName();
+                carpeta = QFileInfo(trabajo.archivo).absolutePath();
+            }
+        }
+        if (!archivos.isEmpty())
+            lineas << "En la carpeta " + QDir::toNativeSeparators(carpeta) + ":" << archivos;
+        return lineas.join('\n');
+    }
+
+private:
+    struct Trabajo {
+        QString layout;
+        int declaraciones = 0;
+        int paginas = 0;
+        QString archivo;
+    };
+
+    Advance avance(const Value& expediente) const
+    {
+        const qint64 total = std::ssize(m_expedientes);
+        const qint64 numero =
+            std::ranges::lower_bound(m_expedientes, expediente.number(), {}, &Value::number) -
+            m_expedientes.begin() + 1;
+        const qint64 trabajo = std::ssize(m_trabajos_hechos);
+        QString texto =
+            QString("Declaración %1 de %2").arg(Decimal(numero).grouped(0), Decimal(total).grouped(0));
+        if (m_trabajos > 1)
+            texto =
+                QString("%1 (%2 de %3)\n").arg(m_trabajos_hechos.back().layout).arg(trabajo).arg(m_trabajos) +
+                texto;
+        return {"Impresión masiva", texto, (trabajo - 1) * total + numero, m_trabajos * total};
+    }
+
+    Messenger& m_say;
+    const Cursor& m_maestro;
+    const std::vector<Value>& m_expedientes;
+    const int m_trabajos;
+    std::vector<Trabajo> m_trabajos_hechos;
+    Value m_ultima;
+    bool m_detener = false;
+};
+
 class wq_rep_dju_masivos_impresion1 final : public sform {
 public:
     wq_rep_dju_masivos_impresion1(Opener opener, const Record& wcFiltro)
@@ -109,9 +207,17 @@ private:
                                                    : std::vector{reports::r_rep_mae_hr()};
         if (destino == VistaPreliminar)
             return report::preview(*this, layouts);
-        for (const report::Layout& layout : layouts)
-            report::print(*this, layout);
-        // The page count of a long job has taken this note's place.
+        Tiraje tiraje(say, cursors[reporte == DJU ? "SQLCursor" : "SQLPredio_Expediente_Propietario"],
+                      m_expedientes, std::ssize(layouts));
+        for (const report::Layout& layout : layouts) {
+            tiraje.empezar(layout.name);
+            tiraje.terminar(
+                report::print(*this, layout, [&](int, int paginas) { return tiraje.pagina(paginas); }));
+            if (tiraje.detenido())
+                break;
+        }
+        say.information(tiraje.resumen(m_conTitular));
+        // The dialog of a long job has taken this note's place.
         if (!m_omision.isEmpty())
             say.progress(m_omision);
     }
@@ -133,7 +239,9 @@ private:
         declaraciones.vaciar();
         hojas.vaciar();
         m_omision.clear();
-        std::vector<Value> expedientes;
+        m_expedientes.clear();
+        m_conTitular = 0;
+        std::vector<Value>& expedientes = m_expedientes;
         for (const CursorRow& registro : registros.rowsWhere({{"Seleccionado", 1}}))
             expedientes.push_back(registro["Predio_Expediente_ID"]);
         if (refuse({{expedientes.empty(), sinMarcas}}))
@@ -142,7 +250,7 @@ private:
         Avance avance(session);
         ejecutora.fill(connection, consultaDeEjecutora());
         descripciones.fill(connection, consultaDeDescripciones());
-        int contador = 0;
+        int& contador = m_conTitular;
         datos.llenar(connection, session.gcano_aplicacion, expedientes, [&](bool tieneTitular) {
             if (tieneTitular)
                 avance.porcentaje_avance(std::ssize(expedientes), ++contador);
@@ -154,6 +262,9 @@ private:
 
     /// The note for a declaration that the run has skipped.
     QString m_omision;
+    /// The declarations of the last run, in ascending order, and how many of them have a titular.
+    std::vector<Value> m_expedientes;
+    int m_conTitular = 0;
     Cursor& registros =
         localCursor("cuRegSeleccionados", "Predio_Expediente_ID N(10), Numero_Declaracion C(10), "
                                           "Numero_Recepcion C(10), Seleccionado N(1)");

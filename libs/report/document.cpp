@@ -22,14 +22,27 @@ QSizeF Document::paper() const
     return m_layouts.front().orientation == QPageLayout::Portrait ? a4 : a4.transposed();
 }
 
-void Document::print() const
+Printed Document::print(const PageCheck& proceed) const
 {
-    const int pages = m_pages.empty()
-                          ? runAll("Contando página %1", 0, [](const Flow::Place&) { return nullptr; })
-                          : pageCount();
+    // Whoever watches the pages says how far the job is.
+    const QString counting = proceed ? QString() : "Contando página %1";
+    const int pages =
+        m_pages.empty() ? runAll(counting, 0, [](const Flow::Place&) { return nullptr; }) : pageCount();
     PrintJob job(m_session, m_layouts.front());
-    runAll("Imprimiendo página %1", pages, [&](const Flow::Place&) { return &job.nextPage(); });
-    job.finish();
+    Printed printed;
+    runAll(proceed ? QString() : "Imprimiendo página %1", pages, [&](const Flow::Place&) -> Flow::Sheet {
+        if (proceed && (printed.stopped || !proceed(printed.pages + 1, pages))) {
+            printed.stopped = true;
+            return std::nullopt;
+        }
+        ++printed.pages;
+        return &job.nextPage();
+    });
+    if (printed.pages > 0) {
+        job.finish();
+        printed.file = job.fileName();
+    }
+    return printed;
 }
 
 void Document::paginate()
@@ -61,7 +74,7 @@ int Document::runAll(const QString& progress, int total, const Flow::Feeder& fee
     Scope scope(m_session, m_cursors);
     scope.pages = total;
     Flow(std::move(scope), paper(), [&](const Flow::Place& place) {
-        if (++pages % pagesBetweenNotes == 0)
+        if (++pages % pagesBetweenNotes == 0 && !progress.isEmpty())
             m_session.messenger.progress(progress.arg(pages));
         return feeder(place);
     }).run(m_layouts);

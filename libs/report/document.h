@@ -4,6 +4,19 @@
 
 namespace vask::report {
 
+/// What a print job did.
+struct Printed {
+    int pages = 0;
+    /// The PDF file that it wrote, when the setting `impresora_pdf` sends the jobs to a folder.
+    QString file;
+    /// It ended before its last page.
+    bool stopped = false;
+};
+
+/// Asked before each page is printed, with its number from 1 and the job's total; false ends the job there,
+/// with the pages before it.
+using PageCheck = std::function<bool(int page, int pages)>;
+
 /// Layouts chained over a screen's cursors, on the paper of the first. The cursors must keep their rows for
 /// as long as the document is used; their current rows are put back after each use.
 class Document {
@@ -16,7 +29,7 @@ public:
     /// Sends every page as one job to the default printer, or to a new file in the folder of the setting
     /// `impresora_pdf`. Throws a Refusal when it can't. Unless it is paginated, the pages are counted first,
     /// so that each can say how many there are.
-    void print() const;
+    Printed print(const PageCheck& proceed = {}) const;
 
     /// Finds where each page begins, drawing nothing. Throws a Refusal when there is no page.
     void paginate();

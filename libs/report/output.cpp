@@ -66,9 +66,9 @@ void preview(const Panel& opener, std::vector<Layout> layouts)
     runModal<Preview>(opener, document);
 }
 
-void print(const Panel& opener, const Layout& layout)
+Printed print(const Panel& opener, const Layout& layout, const PageCheck& proceed)
 {
-    Document(opener.session, opener.owner().cursors, {layout}).print();
+    return Document(opener.session, opener.owner().cursors, {layout}).print(proceed);
 }
 
 } // namespace vask::report

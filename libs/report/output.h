@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/layout.h"
+#include "report/document.h"
 #include "ui/screen.h"
 
 // How a screen runs layouts over its cursors and those of its openers.
@@ -11,6 +11,6 @@ namespace vask::report {
 void preview(const Panel& opener, std::vector<Layout> layouts);
 
 /// One job, with no dialog. A failure throws, and the screen's guard shows it.
-void print(const Panel& opener, const Layout& layout);
+Printed print(const Panel& opener, const Layout& layout, const PageCheck& proceed = {});
 
 } // namespace vask::report

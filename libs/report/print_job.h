@@ -17,6 +17,8 @@ public:
 
     QPainter& nextPage();
     void finish();
+    /// Of the PDF file; empty for a printer.
+    QString fileName() const { return m_file.fileName(); }
 
 private:
     void toFile(const QDir& folder, const QDateTime& now, const Layout& layout);

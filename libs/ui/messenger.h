@@ -52,6 +52,15 @@ public:
     Message message{""};
 };
 
+/// How far a long job has come.
+struct Advance {
+    QString title;
+    /// What is being done, with its "N de M".
+    QString text;
+    qint64 done = 0;
+    qint64 total = 0;
+};
+
 /// Everything that the program tells or asks the clerk goes through here; tests replace it.
 class Messenger {
 public:
@@ -63,6 +72,15 @@ public:
     /// Called when the action that may have shown a progress note has ended: the note would say that
     /// work is still going on.
     virtual void endProgress() {}
+    /// Shows or moves the dialog of a long job, with the time left and a button "Cancelar", and lets the
+    /// windows repaint. Answers false once the clerk has pressed the button.
+    virtual bool advance(const Advance& advance)
+    {
+        progress(advance.text);
+        return true;
+    }
+    /// Takes the dialog of the long job away.
+    virtual void endAdvance() { clearNote(); }
 
     void warning(const QString& text, const QString& title = avisoDelPrograma);
     void information(const QString& text, const QString& title = avisoDelPrograma);
@@ -92,10 +110,14 @@ public:
     Answer show(const Message& message) override;
     void clearNote() override;
     void endProgress() override;
+    bool advance(const Advance& advance) override;
+    void endAdvance() override;
 
 private:
     class PassingNote;
+    class AdvanceDialog;
     std::unique_ptr<PassingNote> m_note;
+    std::unique_ptr<AdvanceDialog> m_advance;
     bool m_progress = false;
 };
 

@@ -139,6 +139,54 @@ private:
     QTimer m_timer;
 };
 
+/// A long job's bar, its time left, and the button that stops it at its next step.
+class WindowMessenger::AdvanceDialog final : public QProgressDialog {
+public:
+    AdvanceDialog() : QProgressDialog(frontWindow())
+    {
+        setWindowModality(Qt::ApplicationModal);
+        setCancelButtonText("&Cancelar");
+        setMinimumDuration(0);
+        setAutoReset(false);
+        setAutoClose(false);
+        setMinimumWidth(480);
+        m_since.start();
+    }
+
+    bool step(const Advance& advance)
+    {
+        // Drawing it at every step would cost a long job more than its own work.
+        if (m_drawn.isValid() && !m_drawn.hasExpired(100))
+            return !wasCanceled();
+        m_drawn.start();
+        setWindowTitle(advance.title);
+        setLabelText(advance.text + "\n" + timeLeft(advance));
+        setMaximum(static_cast<int>(std::max<qint64>(advance.total, 1)));
+        setValue(static_cast<int>(std::clamp<qint64>(advance.done, 0, maximum())));
+        // Lets the windows repaint, and the button be pressed.
+        QApplication::processEvents();
+        return !wasCanceled();
+    }
+
+private:
+    /// From the pace so far, once it has been measured for a few seconds.
+    QString timeLeft(const Advance& advance) const
+    {
+        const qint64 elapsed = m_since.elapsed() / 1000;
+        if (advance.done <= 0 || elapsed < 3)
+            return "Tiempo restante: calculando";
+        const qint64 left = elapsed * (advance.total - advance.done) / advance.done;
+        if (left >= 3600)
+            return QString("Tiempo restante: %1 h %2 min").arg(left / 3600).arg(left % 3600 / 60);
+        if (left >= 60)
+            return QString("Tiempo restante: %1 min %2 s").arg(left / 60).arg(left % 60);
+        return QString("Tiempo restante: %1 s").arg(left);
+    }
+
+    QElapsedTimer m_since;
+    QElapsedTimer m_drawn;
+};
+
 WindowMessenger::WindowMessenger() : m_note(std::make_unique<PassingNote>()) {}
 
 WindowMessenger::~WindowMessenger() = default;
@@ -169,6 +217,18 @@ void WindowMessenger::endProgress()
 {
     if (m_progress)
         clearNote();
+}
+
+bool WindowMessenger::advance(const Advance& advance)
+{
+    if (!m_advance)
+        m_advance = std::make_unique<AdvanceDialog>();
+    return m_advance->step(advance);
+}
+
+void WindowMessenger::endAdvance()
+{
+    m_advance.reset();
 }
 
 } // namespace vask

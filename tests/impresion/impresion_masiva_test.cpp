@@ -124,6 +124,12 @@ TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
     marcar({59, 14, 19, 35});
     takePicture();
     click("Imprimir DJU");
+    const QString carpeta = QDir::toNativeSeparators(QDir(session.home.filePath("pdf")).absolutePath());
+    EXPECT_THAT(said(), ElementsAre(AllOf(Has("Impresión terminada: 4 declaraciones.\nR_REP_DJU: 4 páginas\n"
+                                              "R_REP_DJU_2: 4 páginas\nEn la carpeta " +
+                                              carpeta + ":\n"),
+                                          Has("-R_REP_DJU.pdf\n"), Has("-R_REP_DJU_2.pdf"))));
+    EXPECT_THAT(messages.advances, IsEmpty()) << "a job of a few pages ends before a dialog is read";
 
     const std::vector<Printout> jobs = printer.take();
     ASSERT_THAT(jobs, SizeIs(2));
@@ -155,6 +161,7 @@ TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
     EXPECT_THAT(valores[3], Has("R_REP_DJU_2 Página 4 de 4"));
 
     click("Imprimir DJU");
+    said();
     EXPECT_EQ(printer.take().at(1).pages, valores);
 
     chooseFromMenu("grdRegistros", "Quitar Selección");
@@ -214,11 +221,38 @@ TEST_F(ImpresionMasiva, ADeclarationWithoutTitularIsSkippedAndNotCounted)
                      [&](const QString& texto) { avance << texto; });
 
     EXPECT_THAT(imprimirHojas({14, 15, 16}), ElementsAre(Has("ALARCÓN"), Has("DELGADO")));
-    EXPECT_THAT(messages.take(true), ElementsAre("No tiene propietario", "No tiene propietario"))
+    EXPECT_THAT(messages.take(true),
+                ElementsAre("No tiene propietario", Has("Impresión terminada: 2 declaraciones."),
+                            "No tiene propietario"))
         << "when it is skipped, and again after the job";
     EXPECT_THAT(avance, ElementsAre(QString(33, u'¦') + " 33.33%", QString(66, u'¦') + " 66.67%", ""));
     EXPECT_TRUE(principal.statusBar()->isHidden());
     closeEverything();
+}
+
+TEST_F(ImpresionMasiva, ALongRunShowsHowFarItIsAndStopsAtTheNextDeclarationWhenCancelled)
+{
+    open(abrir_wq_rep_dju_masivos_backup);
+    click("Registros Seleccionados");
+    chooseFromMenu("grdRegistros", "Selecciona Todos");
+    messages.cancelAt = 3;
+    click("Imprimir DJU");
+
+    EXPECT_THAT(messages.advances, ElementsAre("R_REP_DJU (1 de 2)\nDeclaración 1 de 46",
+                                               "R_REP_DJU (1 de 2)\nDeclaración 2 de 46",
+                                               "R_REP_DJU (1 de 2)\nDeclaración 3 de 46"));
+    const QStringList dicho = said();
+    ASSERT_THAT(dicho, ElementsAre(Has("Impresión cancelada: se imprimieron 3 de 46 declaraciones.\n"
+                                       "R_REP_DJU: 3 páginas\nEn la carpeta ")));
+    const Printout impreso = printer.takeOne();
+    EXPECT_THAT(dicho[0], Has(QString("-%1.pdf").arg(impreso.layout)));
+    ASSERT_THAT(impreso.pages, SizeIs(3)) << "the count that it gave";
+    EXPECT_THAT(impreso.pages[2], AllOf(Has("Nº 0000000003"), Has("Página 3 de 46")));
+
+    WindowMessenger real; // to look at the message as a clerk sees it
+    act([&] { real.information(dicho[0]); });
+    takePicture("impresion_cancelada");
+    press(Qt::Key_Return);
 }
 
 TEST_F(ImpresionMasiva, AFailedReadPrintsNothing)

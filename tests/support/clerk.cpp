@@ -363,6 +363,14 @@ Answer RecordingMessenger::show(const Message& message)
     return Answer::Cancel;
 }
 
+bool RecordingMessenger::advance(const Advance& advance)
+{
+    if (advance.done < 1 || advance.done > advance.total)
+        ADD_FAILURE() << "A job's dialog out of its range: " << advance.done << " of " << advance.total;
+    advances << advance.text;
+    return cancelAt == 0 || advances.size() < cancelAt;
+}
+
 QStringList RecordingMessenger::take(bool withProgress)
 {
     QStringList texts;

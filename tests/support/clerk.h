@@ -84,6 +84,12 @@ public:
 
     Answer show(const Message& message) override;
     void clearNote() override {}
+    bool advance(const Advance& advance) override;
+
+    /// The texts of a long job's dialog, each time that it moved.
+    QStringList advances;
+    /// The clerk presses "Cancelar" when the dialog has moved this many times; 0 for never.
+    int cancelAt = 0;
 
     /// The texts shown since the last call, without the progress notes unless they are asked for.
     QStringList take(bool withProgress = false);

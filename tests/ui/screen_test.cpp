@@ -2,6 +2,7 @@
 #include "ui/ayuda.h"
 #include "ui/base_screens.h"
 
+#include <QTest>
 #include <QtWidgets>
 
 namespace vask::test {
@@ -183,6 +184,29 @@ TEST_F(Controls, AProgressNoteGoesWhenItsWorkIsDoneAndAFlashStays)
     act([&] { real.progress("Cargando"); });
     EXPECT_THAT(notesShown(), ElementsAre("Cargando"));
     closeEverything();
+}
+
+TEST_F(Controls, ALongJobsDialogSaysHowFarItIsAndItsButtonStopsIt)
+{
+    WindowMessenger real;
+    EXPECT_TRUE(real.advance({"Impresión masiva", "Declaración 1 de 3", 1, 3}));
+    QProgressDialog* dialog = nullptr;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* shown = qobject_cast<QProgressDialog*>(window); shown && shown->isVisible())
+            dialog = shown;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->windowTitle(), "Impresión masiva");
+    EXPECT_THAT(dialog->labelText(), AllOf(Has("Declaración 1 de 3\n"), Has("Tiempo restante")));
+    EXPECT_EQ(dialog->value(), 1);
+    takePicture("avance");
+
+    auto* cancelar = dialog->findChild<QPushButton*>();
+    ASSERT_EQ(cancelar->text(), "&Cancelar");
+    QTest::mouseClick(cancelar, Qt::LeftButton);
+    EXPECT_FALSE(real.advance({"Impresión masiva", "Declaración 2 de 3", 2, 3}));
+    real.endAdvance();
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<QProgressDialog*>(window)) << "it has gone";
 }
 
 TEST(Look, QtsOwnMenusAndDialogsSpeakSpanish)
