@@ -9,7 +9,6 @@
 namespace vask::test {
 namespace {
 
-using testing::Each;
 using testing::SizeIs;
 
 constexpr int newUnit = 100002;
@@ -333,7 +332,11 @@ protected:
         tabTo("opgReporte");
         press(Qt::Key_Down);
         push("cmdEjecutar");
-        EXPECT_THAT(said(), Each("Documento enviado a la impresora"));
+        EXPECT_THAT(
+            said(),
+            ElementsAre(
+                Has("Impresión terminada: 1 declaración.\nR_REP_DJU: 1 página\nR_REP_DJU_2: 1 página"),
+                Has("Impresión terminada: 1 declaración.\nr_rep_mae_hr: 1 página")));
 
         const std::vector<Printout> jobs = printer.take();
         ASSERT_THAT(jobs, SizeIs(3));
