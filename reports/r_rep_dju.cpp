@@ -13,6 +13,12 @@ Value motivoEspecificado(const Scope& scope)
         .value(scope);
 }
 
+/// In the four digits of every other list of streets, though the data carries five.
+Source codigoDeVia()
+{
+    return shown([](const Scope& scope) { return scope["sec_via"].number(); }, formats::code(4));
+}
+
 } // namespace
 
 Layout R_REP_DJU()
@@ -35,7 +41,7 @@ Layout R_REP_DJU()
          Section{"Ubicación del predio",
                  {{{"Código del predio", 2, shown("cod_predio", formats::cadastralCode())},
                    {"Habilitación urbana", 5, joined({"sec_zona", "nombre_zona"})},
-                   {"Vía", 5, joined({"sec_via", "tipo_via", "nombre_via"})}},
+                   {"Vía", 5, joined({codigoDeVia(), "tipo_via", "nombre_via"})}},
                   {{"Cuadra", 2, "cuadra"},
                    {"Número", 2, "num_direccion"},
                    {"Manzana urbana", 2, "manzana_urbana"},
