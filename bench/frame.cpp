@@ -35,21 +35,25 @@ const Measure cursorFill("frame.cursor", [] {
 
 const Measure pickList("frame.ayuda", [] {
     const Sample sample(100'000);
-    const Figure fetch = timeOf([&] { sample.bare.fetch(everyRow); });
-    Cursor rows("Muestra");
-    rows.fill(*sample.connection, {everyRow});
-
+    sample.connection->query("GRANT SELECT ON muestra TO vask_app");
     Workstation desk(sample.database);
-    const auto open = [&] {
-        desk.closeEverything();
-        desk.act([&] { ayuda(desk.session, {"Muestra", rows, "num_doc", "nombre"}); });
-    };
-    atMost(1, "frame.ayuda opens on 100,000 rows", timeOf(open), fetch);
+    const SqlPickList list{"Muestra", "num_doc", "nombre", "Muestra", {everyRow}};
 
+    // What the clerk waits for is the list read and shown; its floor, the driver's fetch of the same rows.
+    const Timing open = [&] {
+        desk.closeEverything();
+        return timeOf([&] { desk.act([&] { wq_ayuda_sql(desk.session, list); }); }, 1);
+    };
+    const Timing fetch = [&] { return timeOf([&] { sample.bare.fetch(everyRow); }, 1); };
+    open();
+    const auto best = bestInTurns({open, fetch});
+    atMost(1.5, "frame.ayuda opens on 100,000 rows, to a bare fetch", best[0], best[1]);
+
+    // Narrowing searches the rows already read; its floor is the same fetch.
     desk.click("cmdBuscar");
     desk.type("ABC");
-    atMost(1, "frame.ayuda narrows them", timeOf([&] { desk.click("cmdBuscar"); }, 1), fetch);
-    if (rows.isEmpty() || rows.size() == 100'000)
+    atMost(1, "frame.ayuda narrows them", timeOf([&] { desk.click("cmdBuscar"); }, 1), best[1]);
+    if (const qsizetype shown = desk.gridRows("lstDev").size(); shown == 0 || shown == 100'000)
         throw std::runtime_error("The search did not narrow the list");
 });
 
