@@ -8,7 +8,8 @@ CREATE VIEW pago.cuota_vigente AS
 SELECT c.sec_ejec, c.tributo, c.ano_aplicacion, q.cta_cte_renta_id, q.cuota,
        q.importe_cuota + q.importe_emision AS capital, q.importe_tim, q.importe_ipm, q.fecha_registro,
        coalesce(p.fecha_vencimiento_prorroga, q.fecha_vencimiento) AS fecha_vencimiento,
-       c.saldo_inicial_id IS NOT NULL AS trasladada, c.estado_proceso = 'A' AS pagable
+       c.saldo_inicial_id IS NOT NULL AS trasladada, c.estado_proceso = 'A' AS pagable,
+       q.numero_recibo_emision, q.importe_emision
   FROM cta_cte_renta c
   JOIN cta_cte_renta_cuota q USING (cta_cte_renta_id)
   LEFT JOIN tributo_periodo_cuota p
@@ -199,13 +200,28 @@ SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
     -- One pass over the instalments and their payments, with no join that could meet each row again.
     RETURN QUERY
-    WITH pagado AS MATERIALIZED (
+    WITH primera AS MATERIALIZED (
+        -- The adjustment runs from the due date of the account's first instalment.
+        SELECT q.cta_cte_renta_id, f.cuota AS primera_cuota,
+               coalesce(v.fecha_vencimiento_prorroga, f.fecha_vencimiento) AS vencimiento
+          FROM (SELECT DISTINCT q.cta_cte_renta_id, q.sec_ejec, q.tributo, q.ano_aplicacion
+                  FROM unnest(pCuotas) AS q
+                 WHERE NOT q.trasladada) AS q
+         CROSS JOIN LATERAL (SELECT f.cuota, f.fecha_vencimiento
+                               FROM cta_cte_renta_cuota f
+                              WHERE f.cta_cte_renta_id = q.cta_cte_renta_id
+                              ORDER BY f.cuota
+                              LIMIT 1) AS f
+          LEFT JOIN tributo_periodo_cuota v
+            ON (v.sec_ejec, v.tributo, v.ano_aplicacion, v.cuota) = (q.sec_ejec, q.tributo, q.ano_aplicacion, f.cuota)
+    ), pagado AS MATERIALIZED (
         SELECT q AS fila, q.*, p.*, p.capital_pagado + p.interes_pagado + p.ajuste_pagado - p.descuento_pagado AS pagado
           FROM unnest(pCuotas) AS q
          CROSS JOIN LATERAL (SELECT coalesce(sum(importe_cuota), 0) AS capital_pagado,
                                     coalesce(sum(importe_tim), 0) AS interes_pagado,
                                     coalesce(sum(importe_ipm), 0) AS ajuste_pagado,
-                                    coalesce(sum(importe_descuento), 0) AS descuento_pagado
+                                    coalesce(sum(importe_descuento), 0) AS descuento_pagado,
+                                    array_agg(fecha_pago) AS fechas, array_agg(importe_cuota) AS amortizados
                                FROM cta_cte_renta_pago
                               WHERE cta_cte_renta_pago.cta_cte_renta_id = q.cta_cte_renta_id
                                 AND cta_cte_renta_pago.cuota = q.cuota) AS p
@@ -216,21 +232,12 @@ BEGIN
                greatest(c.fecha_vencimiento, c.fecha_registro, max(t.hasta) OVER anteriores) AS desde, t.hasta,
                row_number() OVER anteriores AS orden
           FROM pagado c
-          LEFT JOIN LATERAL (SELECT p.fecha_pago, p.importe_cuota
-                               FROM cta_cte_renta_pago p
-                              WHERE p.cta_cte_renta_id = c.cta_cte_renta_id AND p.cuota = c.cuota
+          LEFT JOIN LATERAL (SELECT * FROM unnest(c.fechas, c.amortizados)
                              UNION ALL
                              SELECT pAl, 0) AS t (hasta, amortizado) ON c.capital > c.capital_pagado
-          LEFT JOIN LATERAL (SELECT coalesce(v.fecha_vencimiento_prorroga, f.fecha_vencimiento) AS vencimiento
-                               FROM (SELECT f.cuota, f.fecha_vencimiento
-                                       FROM cta_cte_renta_cuota f
-                                      WHERE f.cta_cte_renta_id = c.cta_cte_renta_id AND f.cuota < c.cuota
-                                        AND NOT c.trasladada
-                                      ORDER BY f.cuota
-                                      LIMIT 1) AS f
-                               LEFT JOIN tributo_periodo_cuota v
-                                 ON (v.sec_ejec, v.tributo, v.ano_aplicacion, v.cuota)
-                                  = (c.sec_ejec, c.tributo, c.ano_aplicacion, f.cuota)) AS primero
+          LEFT JOIN LATERAL (SELECT p.vencimiento
+                               FROM primera p
+                              WHERE p.cta_cte_renta_id = c.cta_cte_renta_id AND p.primera_cuota < c.cuota) AS primero
                  ON c.capital > c.capital_pagado
         WINDOW anteriores AS (PARTITION BY c.cta_cte_renta_id, c.cuota ORDER BY t.hasta, t.amortizado DESC
                               ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)
@@ -311,7 +318,10 @@ CREATE TYPE pago.cuota_cta_cte AS (
     importe_descuento   numeric(18,2),
     descripcion_tributo varchar(150),
     situacion           varchar(1),
-    pago_a_cuenta       numeric(18,2)
+    pago_a_cuenta       numeric(18,2),
+    -- beside the columns of the work table
+    numero_recibo_emision numeric(10),
+    importe_emision     numeric(18,2)
 );
 
 -- These instalments of the taxpayer as they stand today, in their order.
@@ -326,7 +336,7 @@ BEGIN
            (CASE WHEN (d.deuda).amnistia THEN 'S' ELSE 'N' END)::varchar(1), 'N'::varchar(1), q.fecha_vencimiento,
            q.ano_aplicacion::numeric(4), pPropietarioId::numeric(10), (d.deuda).descuento::numeric(18,2),
            r.nombre::varchar(150), (CASE WHEN (d.deuda).capital_pendiente > 0 THEN 'P' ELSE 'C' END)::varchar(1),
-           (d.deuda).pagado::numeric(18,2)
+           (d.deuda).pagado::numeric(18,2), q.numero_recibo_emision, q.importe_emision
       FROM unnest(pCuotas) AS q
       JOIN pago.deudas(pCuotas, util.hoy()) AS d USING (cta_cte_renta_id, cuota)
       JOIN tributo r ON (r.sec_ejec, r.tributo) = (q.sec_ejec, q.tributo)
@@ -344,27 +354,21 @@ DECLARE
 BEGIN
     -- A settled instalment never changes again, and only the pending ones are worked out. An account
     -- whose payments have reached all its principal is passed over whole: no instalment takes more.
-    WITH cuenta AS MATERIALIZED (
-        SELECT t.cta_cte_renta_id
-          FROM cta_cte_renta_persona t
-         WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId
-           AND (pTodas = 'S'
-                OR (SELECT sum(k.importe_cuota + k.importe_emision)
-                      FROM cta_cte_renta_cuota k
-                     WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
-                   > (SELECT coalesce(sum(p.importe_cuota), 0)
-                        FROM cta_cte_renta_pago p
-                       WHERE p.cta_cte_renta_id = t.cta_cte_renta_id))
-    )
     SELECT array_agg(q)
       INTO vCuotas
-      FROM cuenta
+      FROM cta_cte_renta_persona t
       JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
-     WHERE q.pagable
-       AND (pTodas = 'S' OR q.capital > (SELECT coalesce(sum(p.importe_cuota), 0)
-                                            FROM cta_cte_renta_pago p
-                                           WHERE p.cta_cte_renta_id = q.cta_cte_renta_id AND p.cuota = q.cuota));
-    RETURN QUERY SELECT * FROM pago.estado_de_cuotas(pPropietarioId, vCuotas);
+     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
+       AND t.cta_cte_renta_id IN (
+               SELECT t.cta_cte_renta_id
+                WHERE pTodas = 'S'
+                   OR (SELECT sum(k.importe_cuota + k.importe_emision)
+                         FROM cta_cte_renta_cuota k
+                        WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
+                      > (SELECT coalesce(sum(p.importe_cuota), 0)
+                           FROM cta_cte_renta_pago p
+                          WHERE p.cta_cte_renta_id = t.cta_cte_renta_id));
+    RETURN QUERY SELECT * FROM pago.estado_de_cuotas(pPropietarioId, vCuotas) WHERE pTodas = 'S' OR situacion = 'P';
 END $$;
 
 -- Leaves in tmp_cta_cte what pago.estado_cta_cte answers.
@@ -377,7 +381,14 @@ BEGIN
         TRUNCATE tmp_cta_cte;
     END IF;
     DELETE FROM tmp_cta_cte;
-    INSERT INTO tmp_cta_cte SELECT * FROM pago.estado_cta_cte(pPropietarioId, pTodas, pSecEjec);
+    INSERT INTO tmp_cta_cte (
+        sec_ejec, tributo, cta_cte_renta_id, cuota, importe_cuota, importe_tim, importe_ipm, amnistiable,
+        amnistiadora, fecha_vencimiento, ano_aplicacion, propietario_id, importe_descuento, descripcion_tributo,
+        situacion, pago_a_cuenta)
+    SELECT sec_ejec, tributo, cta_cte_renta_id, cuota, importe_cuota, importe_tim, importe_ipm, amnistiable,
+           amnistiadora, fecha_vencimiento, ano_aplicacion, propietario_id, importe_descuento, descripcion_tributo,
+           situacion, pago_a_cuenta
+      FROM pago.estado_cta_cte(pPropietarioId, pTodas, pSecEjec);
 END $$;
 
 -- What pago.estado_cta_cte answers of the instalments named by pCuentas and pCuotas alone, whatever their

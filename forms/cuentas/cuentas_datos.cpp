@@ -103,32 +103,13 @@ Cancelacion cancelar(db::Transaction& tx, qint64 propietario, int ano)
     return Cancelacion::Cancelada;
 }
 
-namespace {
-
-/// The instalments that `sql` answers as the rows of tmp_cta_cte, with what each one's emission brought.
-db::Result conEmision(db::Transaction& tx, const QString& sql, const Record& parameters)
-{
-    // The LIMIT keeps it a look-up for each row: the planner knows nothing of the function's rows.
-    return tx.query(QString(R"(SELECT t.*, q.*
-                                 FROM %1 t
-                                 LEFT JOIN LATERAL (SELECT numero_recibo_emision, importe_emision
-                                                      FROM cta_cte_renta_cuota
-                                                     WHERE cta_cte_renta_id = t.cta_cte_renta_id AND cuota = t.cuota
-                                                     LIMIT 1) q ON true
-                                ORDER BY t.ano_aplicacion, t.cuota, t.cta_cte_renta_id)")
-                        .arg(sql),
-                    parameters);
-}
-
-} // namespace
-
 db::Result deuda(db::Transaction& tx, qint64 propietario, Cuotas cuales, qint64 cuenta)
 {
     // The rows that pago.cuotas_cta_cte would leave in its work table, in one round trip.
-    return conEmision(
-        tx,
-        "(SELECT * FROM pago.estado_cta_cte(:propietario, :todas, :sec_ejec) "
-        "WHERE :cuenta::numeric IN (0, cta_cte_renta_id))",
+    return tx.query(
+        R"(SELECT * FROM pago.estado_cta_cte(:propietario, :todas, :sec_ejec)
+                        WHERE :cuenta::numeric IN (0, cta_cte_renta_id)
+                        ORDER BY ano_aplicacion, cuota, cta_cte_renta_id)",
         {{"propietario", propietario}, {"todas", cuales == Cuotas::Todas ? "S" : "N"}, {"cuenta", cuenta}});
 }
 
@@ -139,8 +120,9 @@ db::Result deuda(db::Transaction& tx, qint64 propietario, const std::vector<Cuot
         cuentas.emplace_back(cuota.cuenta);
         numeros.emplace_back(cuota.numero);
     }
-    return conEmision(
-        tx, "pago.estado_de_cuotas(:propietario, :sec_ejec, :cuentas::numeric[], :cuotas::numeric[])",
+    return tx.query(
+        R"(SELECT * FROM pago.estado_de_cuotas(:propietario, :sec_ejec, :cuentas::numeric[], :cuotas::numeric[])
+                        ORDER BY ano_aplicacion, cuota, cta_cte_renta_id)",
         {{"propietario", propietario}, {"cuentas", db::arrayOf(cuentas)}, {"cuotas", db::arrayOf(numeros)}});
 }
 
