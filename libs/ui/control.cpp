@@ -29,6 +29,11 @@ void Control::focus()
     m_screen->focus(*this);
 }
 
+void Control::focusNext()
+{
+    m_screen->stepFrom(&m_widget, true);
+}
+
 void Control::watch(const Cursor& cursor)
 {
     QObject::connect(&cursor, &Cursor::changed, m_screen, &Screen::refreshLater, Qt::UniqueConnection);
@@ -48,10 +53,14 @@ bool Control::intercept(QEvent& event)
             button->click();
             return true;
         }
+    if (event.type() == QEvent::FocusOut && m_screen->m_movedTo == &m_widget)
+        m_screen->m_movedTo = nullptr;
     if (event.type() != QEvent::KeyPress || !m_widget.hasFocus())
         return false;
 
     auto& key = static_cast<QKeyEvent&>(event);
+    if (m_screen->confirmsMove(m_widget, key))
+        return true;
     m_screen->lnlastkey = key.key() == Qt::Key_Enter ? Qt::Key_Return : key.key();
     if (const Action action = m_keys.value(m_screen->lnlastkey)) {
         m_screen->guard(action);

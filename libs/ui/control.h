@@ -58,6 +58,8 @@ protected:
     Control(QWidget& widget, Screen& screen, const QString& name, const QString& caption);
 
     Screen& owner() const { return *m_screen; }
+    /// Puts the focus on the next stop of the tab order, without a check.
+    void focusNext();
     /// Refreshes the screen whenever the cursor changes.
     void watch(const Cursor& cursor);
     bool intercept(QEvent& event);

@@ -35,8 +35,14 @@ void bccommandbutton::press()
                 return;
         }
         focus();
+        const int requests = owner().focusRequests();
+        const int dialogs = owner().dialogsClosed();
         if (m_action)
             m_action();
+        // Left on the button, the next Enter would open the dialog again and the clerk never get past it.
+        if (owner().dialogsClosed() != dialogs && owner().focusRequests() == requests &&
+            window()->focusWidget() == this)
+            focusNext();
     });
 }
 

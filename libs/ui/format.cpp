@@ -2,10 +2,18 @@
 
 #include "base/text.h"
 
+#include <QKeyEvent>
 #include <QRegularExpression>
 
 namespace vask {
 namespace {
+
+bool isRefused(QChar c)
+{
+    const char16_t code = c.unicode();
+    return code < 0x20 || (code >= 0x7F && code < 0xA0) || (code >= 0x202A && code <= 0x202E) ||
+           (code >= 0x2066 && code <= 0x2069);
+}
 
 bool allDigits(QStringView text)
 {
@@ -153,8 +161,13 @@ bool Format::isFull(const QString& typed) const
 
 bool Format::admits(QString& typed, int& position) const
 {
+    if (std::ranges::any_of(typed, isRefused))
+        return false;
     if (upper)
         typed = inCapitals(typed);
+    // The comma is where a Spanish hand looks for the decimal point.
+    if (kind == Amount)
+        typed.replace(',', '.');
     const QStringView number = QStringView(typed).mid(negative && typed.startsWith('-') ? 1 : 0);
     switch (kind) {
     case Digits:
@@ -168,6 +181,24 @@ bool Format::admits(QString& typed, int& position) const
         return admitsDate(typed, position);
     default:
         return length == 0 || typed.size() <= length;
+    }
+}
+
+bool typesRefusedCharacter(const QKeyEvent& key)
+{
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Backspace:
+    case Qt::Key_Delete:
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return false;
+    default:
+        return std::ranges::any_of(key.text(), isRefused);
     }
 }
 

@@ -4,7 +4,15 @@
 
 #include <QValidator>
 
+class QKeyEvent;
+
 namespace vask {
+
+/// What the wrong key flashes, as also what could never stand in a box: a control character or a change of
+/// writing direction, which would hide what the text holds.
+inline const QString refusedKey = "Carácter no permitido";
+/// A key that would type such a character; Tab, Enter and the editing keys do not.
+bool typesRefusedCharacter(const QKeyEvent& key);
 
 /// How a box or a cell shows a value and what may be typed into it.
 struct Format {
@@ -30,7 +38,8 @@ struct Format {
     /// False for a date that does not exist.
     bool isReadable(const QString& typed) const;
     bool isFull(const QString& typed) const;
-    /// Judges a keystroke; it may put the text in capitals or add a date's slashes.
+    /// Judges a keystroke or a paste; it may put the text in capitals, read a comma as the decimal point or
+    /// add a date's slashes.
     bool admits(QString& typed, int& position) const;
 
     int widthInCharacters() const;

@@ -197,6 +197,7 @@ bcgrid::bcgrid(QWidget& parent, Screen& screen, const QString& name, Cursor& cur
             return column.m_typedAs ? column.m_typedAs(m_cursor->current()) : formatOf(column);
         },
         this));
+    connect(m_editor, &QLineEdit::inputRejected, this, [this] { owner().say.flash(refusedKey); });
     m_editor->installEventFilter(this);
 }
 

@@ -96,7 +96,10 @@ void bcgrid::startEdit(QKeyEvent* key)
         m_editedRow = m_cursor->current();
         m_editor->setGeometry(cell);
         m_editor->setAlignment(formatOf(column).alignment());
-        m_editor->setText(formatOf(column).editable(value));
+        {
+            const QSignalBlocker notTyped(m_editor);
+            m_editor->setText(formatOf(column).editable(value));
+        }
         m_editor->selectAll();
         m_editor->show();
         m_editor->setFocus();

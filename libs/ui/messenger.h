@@ -8,6 +8,8 @@
 namespace vask {
 
 inline const QString avisoDelPrograma = "Aviso del Programa";
+/// What a refusal says when its own rule gave no reason: the clerk must always learn why nothing happened.
+inline const QString valorIncorrecto = "Valor ingresado es incorrecto";
 
 /// A message box or a note. A bare text is the usual warning box.
 struct Message {
@@ -66,7 +68,13 @@ class Messenger {
 public:
     virtual ~Messenger() = default;
 
-    virtual Answer show(const Message& message) = 0;
+    Answer show(const Message& message)
+    {
+        ++m_shown;
+        return present(message);
+    }
+    /// How many messages have been shown, to tell whether a refusal has said why.
+    int shown() const { return m_shown; }
     /// Takes the progress note away.
     virtual void clearNote() = 0;
     /// Called when the action that may have shown a progress note has ended: the note would say that
@@ -99,6 +107,12 @@ public:
     void fillFailed(const QString& adapter, const std::exception& failure);
     /// The two notes of a screen that could not be prepared.
     void preparationFailed(const QString& procedure, const std::exception& failure);
+
+protected:
+    virtual Answer present(const Message& message) = 0;
+
+private:
+    int m_shown = 0;
 };
 
 /// Real boxes, with Spanish buttons, and real notes.
@@ -107,13 +121,13 @@ public:
     WindowMessenger();
     ~WindowMessenger() override;
 
-    Answer show(const Message& message) override;
     void clearNote() override;
     void endProgress() override;
     bool advance(const Advance& advance) override;
     void endAdvance() override;
 
 private:
+    Answer present(const Message& message) override;
     class PassingNote;
     class AdvanceDialog;
     std::unique_ptr<PassingNote> m_note;

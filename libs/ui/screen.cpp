@@ -28,12 +28,6 @@ bool isUsable(const QWidget* widget)
     return widget && widget->isEnabled() && widget->isVisibleTo(widget->window());
 }
 
-/// On a Spanish keyboard the keypad's decimal key gives a comma, which an amount would drop: 12,50 as 1250.
-bool isKeypadComma(const QKeyEvent& key)
-{
-    return key.key() == Qt::Key_Comma && key.modifiers() & Qt::KeypadModifier;
-}
-
 /// An access key that nothing took, as that of a disabled button, would type its letter over the box's text.
 bool isIdleAccessKey(const QKeyEvent& key)
 {
@@ -299,7 +293,10 @@ bool Screen::leaveCurrent()
         return isOpen();
     const QScopedValueRollback leaving(m_leaving, true);
     bool passed = false;
+    const int said = say.shown();
     guard([&] { passed = m_current->leave(); });
+    if (!passed && isOpen() && say.shown() == said)
+        say.warning(valorIncorrecto);
     return passed && isOpen();
 }
 
@@ -311,6 +308,25 @@ void Screen::moveOn(bool forward)
         if (leaveCurrent() && m_focusRequests == requests)
             stepFrom(from, forward);
     });
+}
+
+void Screen::moveOnByItself(const QWidget& from)
+{
+    const int said = say.shown();
+    const int dialogs = m_dialogsClosed;
+    moveOn();
+    // A message or a dialog on the way has taken keys of its own, and the clerk starts afresh.
+    const bool interrupted = say.shown() != said || m_dialogsClosed != dialogs;
+    m_movedTo = !interrupted && focusWidget() != &from ? focusWidget() : nullptr;
+}
+
+bool Screen::confirmsMove(const QWidget& widget, const QKeyEvent& key)
+{
+    if (std::exchange(m_movedTo, nullptr) != &widget)
+        return false;
+    const bool confirming =
+        key.key() == Qt::Key_Tab || key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+    return confirming && !(key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
 }
 
 void Screen::stepFrom(QWidget* widget, bool forward)
@@ -437,9 +453,7 @@ bool Screen::eventFilter(QObject* watched, QEvent* event)
     if (event->type() == QEvent::KeyPress) {
         if (!isAncestorOf(QApplication::focusWidget()) && QApplication::focusWidget() != this)
             return false;
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        QKeyEvent point(QEvent::KeyPress, Qt::Key_Period, Qt::KeypadModifier, ".");
-        return isKeypadComma(key) ? QApplication::sendEvent(watched, &point) : isIdleAccessKey(key);
+        return isIdleAccessKey(*static_cast<QKeyEvent*>(event));
     }
     if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick)
         return false;
@@ -488,6 +502,8 @@ Value runModalScreen(Opener opener, const std::function<Screen*()>& create)
     if (screen->isOpen())
         loop.exec(QEventLoop::DialogExec);
     screen->finish();
+    if (opener.screen)
+        ++opener.screen->m_dialogsClosed;
     return screen->m_result;
 }
 

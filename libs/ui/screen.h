@@ -55,6 +55,11 @@ public:
     void moveOn(bool forward = true);
     /// Counts calls of Control::focus, to tell whether a rule has placed the focus itself.
     int focusRequests() const { return m_focusRequests; }
+    /// As moveOn, for a box that the clerk has filled: the Tab or Enter pressed next, in the place where it
+    /// went, confirms that move and does not make another.
+    void moveOnByItself(const QWidget& from);
+    /// Counts the modal screens opened over this one that have closed again.
+    int dialogsClosed() const { return m_dialogsClosed; }
 
     /// F1 in a box without a pick-list of its own asks Ayuda, when this is set.
     bool Permite_ayuda = false;
@@ -92,6 +97,8 @@ private:
     void focus(Control& control);
     void stepFrom(QWidget* widget, bool forward);
     void followFocus();
+    /// True for the key that confirms a move that a full box made by itself; every key ends the wait.
+    bool confirmsMove(const QWidget& widget, const QKeyEvent& key);
     void forget(Control& control);
     void place();
     void noteActivation(bool active);
@@ -110,6 +117,8 @@ private:
     Value m_result;
     int m_busy = 0;
     int m_focusRequests = 0;
+    int m_dialogsClosed = 0;
+    QPointer<QWidget> m_movedTo;
     bool m_leaving = false;
     bool m_refreshing = false;
     bool m_refreshQueued = false;

@@ -22,15 +22,17 @@ bctextbox::bctextbox(QWidget& parent, Screen& screen, const QString& name, const
 {
     setAcceptDrops(false);
     connect(this, &QLineEdit::textEdited, this, &bctextbox::typed);
-    // A stored text may be longer than the box admits: it can still be shortened, and is never cut.
+    // A stored text or code may be longer than the box admits, as a number kept when its document's type
+    // changed: it can still be shortened, and is never cut.
     setValidator(new FormatValidator(
         [this] {
             Format admitted = format();
-            if (admitted.kind == Format::Text && admitted.length > 0)
+            if ((admitted.kind == Format::Text || admitted.kind == Format::Digits) && admitted.length > 0)
                 admitted.length = std::max<int>(admitted.length, value().text().size());
             return admitted;
         },
         this));
+    connect(this, &QLineEdit::inputRejected, this, [this] { owner().say.flash(refusedKey); });
 }
 
 bctextbox& bctextbox::displayOnly()
@@ -145,7 +147,9 @@ bool bctextbox::leave()
 bool bctextbox::handleKey(QKeyEvent& key)
 {
     m_justEntered = false;
-    if (m_helpKeys.contains(key.key()))
+    if (typesRefusedCharacter(key) && !isReadOnly())
+        owner().say.flash(refusedKey);
+    else if (m_helpKeys.contains(key.key()))
         owner().guard([this] { askForHelp(); });
     else if (key.key() == Qt::Key_Up || key.key() == Qt::Key_Down)
         owner().moveOn(key.key() == Qt::Key_Down);
@@ -181,7 +185,7 @@ void bctextbox::typed(const QString& text)
         // The check may show a message, and behind it the screen must not describe the code less its last
         // key.
         owner().refresh();
-        owner().moveOn();
+        owner().moveOnByItself(*this);
     });
 }
 

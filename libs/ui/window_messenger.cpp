@@ -191,7 +191,7 @@ WindowMessenger::WindowMessenger() : m_note(std::make_unique<PassingNote>()) {}
 
 WindowMessenger::~WindowMessenger() = default;
 
-Answer WindowMessenger::show(const Message& message)
+Answer WindowMessenger::present(const Message& message)
 {
     if (!message.waits()) {
         m_note->present(message);

@@ -25,7 +25,7 @@ TEST_F(Claves, TheOwnDialogChecksInOrderAndAgainstTheServersRow)
     EXPECT_EQ(focused(), "txtActual");
 
     type("txtUsuario", "prue\n\n\n\n\n");
-    type("txtUsuario", "sinclave\n\n\n\n");
+    type("txtUsuario", "sinclave\n\n\n\n\n");
     type("txtUsuario", "prueba\nvieja\n\n\n\n");
     EXPECT_THAT(said(), ElementsAre("Usuario incorrecto, Intente de nuevo", incorrecta, incorrecta));
     type(" secreta\n\n\n\n");
@@ -78,6 +78,16 @@ TEST_F(Claves, TheSupervisorsDialogStartsFromTheEnteredUserAndCreatesALocalOne)
     const Record creado = localUser("CAJA");
     EXPECT_TRUE(passwordMatches("local", creado["cpassword"].text()));
     EXPECT_TRUE(creado["sec_ejec"] == unit && creado["lcontador"].flag() && !creado["lsupervisor"].flag());
+}
+
+TEST_F(Claves, TheTabAfterAFullIdLeadsToTheNewPassword)
+{
+    session.glsupervisor = true;
+    open(abrir_f_userclasp);
+    type("txtUsuario", "cajero01\tnueva\tnueva");
+    click("Aceptar");
+    EXPECT_THAT(said(), ElementsAre(actualizada));
+    EXPECT_TRUE(passwordMatches("nueva", localUser("CAJERO01")["cpassword"].text()));
 }
 
 } // namespace

@@ -137,6 +137,15 @@ TEST_F(PerfilUsuario, ANewUserNeedsAFreeIdAndAConfirmedPassword)
     EXPECT_TRUE(serverAccepts("BETO", "una"));
 }
 
+TEST_F(PerfilUsuario, TheTabAfterAFullIdLeadsToThePassword)
+{
+    open(abrir_f_perfil_usuario);
+    chooseFromMenu("grdUsuarios", "Insertar Usuario Administración");
+    type("albertor\tuna\tuna\n");
+    EXPECT_THAT(said(), ElementsAre("Clave fue actualizada....."));
+    EXPECT_THAT(gridRows("grdUsuarios"), Contains(Has("ALBERTOR")));
+}
+
 TEST_F(PerfilUsuario, OnlyASupervisorChangesASupervisorsPassword)
 {
     abrir();

@@ -106,6 +106,20 @@ TEST_F(Aranceles, TheGlobalValueGoesToEveryFreeRow)
     EXPECT_THAT(guardados(), Contains("1|320.00"));
 }
 
+TEST_F(Aranceles, ADigitBeyondTheLargestTariffIsRefusedAloud)
+{
+    listarLibertad();
+    type("txtGlobal", "150");
+    EXPECT_THAT(said(), ElementsAre(refusedKey));
+    EXPECT_EQ(text("txtGlobal"), "15");
+
+    answer(Answer::No);
+    clickCell("grdAranceles", 0);
+    type("1000\n");
+    EXPECT_THAT(said(), ElementsAre(Has("Desea reemplazar"), refusedKey));
+    EXPECT_EQ(listados().value(0), "100.00");
+}
+
 TEST_F(Aranceles, FindsADevelopmentByNameOrCode)
 {
     type("\n\n");

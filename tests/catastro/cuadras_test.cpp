@@ -40,8 +40,11 @@ protected:
     void agregar(const QString& campos)
     {
         menu("Agregar");
-        // Full boxes move on by themselves; the block-length does not fill its own.
-        type(campos.section(' ', 0, 4).remove(' ') + '\n' + campos.section(' ', 5).remove(' ') + "\n\n");
+        // Full boxes move on by themselves, and an Enter right after confirms that; the block-length does
+        // not fill its own.
+        const QString manzana = campos.section(' ', 6);
+        type(campos.section(' ', 0, 4).remove(' ') + '\n' + campos.section(' ', 5, 5) +
+             (manzana.isEmpty() ? "\n" : manzana) + "\n\n");
     }
 };
 
@@ -102,6 +105,7 @@ TEST_F(Cuadras, ABoxHoldsTheFocusUntilItPassesUnlessNothingCan)
     menu("Agregar");
     type("09");
     EXPECT_EQ(focused() + text("TxtSector"), "TxtSector");
+    EXPECT_THAT(said(), ElementsAre(valorIncorrecto));
     type("1\n");
     press(Qt::Key_F1);
     EXPECT_THAT(gridRows("lstDev"), ElementsAre("01|M1", "02|M2", "03|M3"));
@@ -141,7 +145,7 @@ TEST_F(Cuadras, WhatDependsOnAChangedSectorOrStreetIsCheckedAtTheSave)
     type("2");
     click("Grabar DJU");
     EXPECT_THAT(said(), ElementsAre("Debe de Ingresar la Manzana"));
-    type("01\n2");
+    type("01\n\n2");
     click("Grabar DJU");
     EXPECT_THAT(enlaces(), ElementsAre("1|1|1|A|4|2|2|1"));
     EXPECT_THAT(gridRows("grdCuadras"), ElementsAre(Has("02|01|0001|LIMA|01 AVENIDA|2|4|")));

@@ -75,7 +75,7 @@ TEST_F(Habilitaciones, AnAdditionIsCheckedAndAFailedSaveKeepsTheEntry)
                                     "Nombre de la Habilitación Urbana ya existe"));
 
     failWrites("habilitacion");
-    type("txtNombre", "d'onofrio\nn\n");
+    type("txtNombre", "d'onofrio\nn\n\n");
     EXPECT_THAT(said(), ElementsAre(errorBox, grabacionFallida.text));
     allowWrites("habilitacion");
     click("Guardar cambios");
@@ -119,7 +119,7 @@ TEST_F(Habilitaciones, OnlyADevelopmentWithoutBlockSidesChanges)
     type("txtNombre", "san jose\n\n\n");
     EXPECT_THAT(messages.take(true), ElementsAre("No se tiene modificaciones por actualizar",
                                                  "Nombre de Habilitación que pretende modificar ya existe."));
-    type("txtTipo", "02\n\n\n");
+    type("txtTipo", "02\n\n\n\n");
     EXPECT_THAT(guardada(2), ElementsAre("2|SAN JOSE|S|I"));
     EXPECT_THAT(guardada(1), ElementsAre("1|SAN JOSE|S|A"));
 }

@@ -118,8 +118,9 @@ TEST_F(Predios, ARefusedValidationClosesTheEntry)
     const std::pair<const char*, const char*> casos[] = {
         {"", "Debe Ingresar el Codigo de Zona..."},
         {"2\n4\ng\n1\n", "Debe Ingresar el lado de la Cuadra..."},
-        {"2\n4\ng\n1\n2\n\na\n", "Debe Ingresar el Numero Municipal, el Numero Alterno ó el Lote Urbano...,"},
-        {"4\n9\nl\n2\n204\n200", "Debe Ingresar La Manzana Catastral..."},
+        {"2\n4\ng\n1\n2\n\n\na\n",
+         "Debe Ingresar el Numero Municipal, el Numero Alterno ó el Lote Urbano...,"},
+        {"4\n9\nl\n2\n204\n\n200", "Debe Ingresar La Manzana Catastral..."},
         {"2\n4\ng\n1\n2150\n\na\n301\n\notro lote", "La Dirección Ya Esta Ingresada ..."}};
     for (const auto& [teclas, mensaje] : casos) {
         menu("Agregar");

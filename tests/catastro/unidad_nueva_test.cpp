@@ -54,7 +54,7 @@ protected:
 
         open(abrir_wq_mant_habilitaciones);
         menu("grdHabilitaciones", "a");
-        type("1\nlos pinos\ns\n");
+        type("1\nlos pinos\ns\n\n");
         salir();
 
         open(abrir_wq_mant_vias);
@@ -117,7 +117,7 @@ protected:
     void hallarContribuyente()
     {
         open(abrir_wq_busqueda_contribuyente);
-        type("12345678\n");
+        type("12345678\n\n");
     }
 
     void cambiarTodo()

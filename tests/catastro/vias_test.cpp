@@ -64,6 +64,7 @@ TEST_F(Vias, AnAdditionIsCheckedAndAFailedSaveKeepsTheEntry)
     EXPECT_THAT(said(), ElementsAre("No estan permitido valor negativo"));
     type("txtInicio", "12.5\n9\n");
     EXPECT_EQ(focused() + text("txtFin"), "txtFin0.000");
+    EXPECT_THAT(said(), ElementsAre(valorIncorrecto));
 
     failWrites("via");
     type("100.25\n\n");
@@ -74,7 +75,7 @@ TEST_F(Vias, AnAdditionIsCheckedAndAFailedSaveKeepsTheEntry)
 
     given("INSERT INTO via VALUES (100001, 9999, 1, 'ULTIMA', NULL, 1, 2)");
     menu("Agregar");
-    type("06costanera\ns\n5\n\n");
+    type("06costanera\ns\n\n5\n\n");
     type("txtNombre", "otra");
     click("Grabar");
     EXPECT_THAT(said(), ElementsAre("Nombre de la Vía ya existe", Has("último código")));

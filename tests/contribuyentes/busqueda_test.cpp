@@ -7,7 +7,7 @@ class Busqueda : public PadronTest {
 protected:
     Busqueda() { open(abrir_wq_busqueda_contribuyente); }
 
-    void buscar(const QString& dni) { type("txtNumeroDocumento", dni + '\n'); }
+    void buscar(const QString& dni) { type("txtNumeroDocumento", dni + "\n\n"); }
     void eliminar(Answer respuesta)
     {
         answer(respuesta);
@@ -19,14 +19,14 @@ TEST_F(Busqueda, FindsTaxpayersOfAnyUnitByDocumentOrNames)
 {
     inscribirEnOtraUnidad("70000001");
     given("INSERT INTO persona VALUES ('01', '70000002', 'ZUTANO', 'SIN', 'INSCRIBIR')");
-    type("\n\n70000002\n");
+    type("\n\n70000002\n\n");
     EXPECT_THAT(said(), ElementsAre("Ingrese número de documento.....", "No se encontro información....."));
-    type("70000001\n");
+    type("70000001\n\n");
     EXPECT_THAT(gridRows("grdLista"), ElementsAre("DNI|70000001|ZUTANO DE TAL JUAN"));
     EXPECT_EQ(focused(), "grdLista");
 
     choose("cboTipoDocumento", "RUC");
-    type("\n20900000301\n");
+    type("\n20900000301\n\n");
     EXPECT_THAT(gridRows("grdLista"), ElementsAre("RUC|20900000301|PESQUERA MAR SERENO S.A.C."));
 
     alt('A');

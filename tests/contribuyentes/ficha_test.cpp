@@ -1,5 +1,8 @@
 #include "padron_test.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+
 namespace vask::test {
 namespace {
 
@@ -132,10 +135,45 @@ TEST_F(Ficha, OnlyALegalEntityIsExemptAndAChangeOfTypeIsCheckedAgain)
     // The box lets go only with a DNI.
     type("12345678");
     choose("cboTipoDocumento", "RUC");
-    type("\n20123456781\n ");
+    type("\n20123456781\n\n ");
     click("Grabar");
     EXPECT_THAT(guardado("20123456781", "apellido_paterno, apellido_materno, nombre, es_inafecto"),
                 ElementsAre("CLUB DE MADRES| | |S"));
+}
+
+TEST_F(Ficha, ANumberLongerThanItsNewTypeIsShortenedKeyByKey)
+{
+    abrir(ModoFicha::Crear);
+    choose("cboTipoDocumento", "RUC");
+    type("\n20123456781");
+    choose("cboTipoDocumento", "DNI");
+    click("txtNumeroDocumento");
+    for (const Qt::Key key :
+         {Qt::Key_End, Qt::Key_Backspace, Qt::Key_Backspace, Qt::Key_Home, Qt::Key_Delete})
+        press(key);
+    EXPECT_EQ(text("txtNumeroDocumento") + '|' + focused(), "01234567|txtNumeroDocumento");
+    type("9");
+    EXPECT_THAT(said(), ElementsAre(refusedKey));
+    EXPECT_EQ(text("txtNumeroDocumento"), "01234567");
+}
+
+TEST_F(Ficha, ControlAndDirectionCharactersAreRefusedTypedOrPasted)
+{
+    abrir(ModoFicha::Crear);
+    type("txtApellidoPaterno", "ab");
+    for (const QString& pegado :
+         {QString::fromUtf8("a\0b", 3), QString("a\tb"), QString("\u202Eab"), QString("ab\u2069")}) {
+        QGuiApplication::clipboard()->setText(pegado);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    for (const char16_t tecleado : {u'\0', u'\u202D'})
+        type(QString(QChar(tecleado)));
+    EXPECT_THAT(said(), ElementsAre(refusedKey, refusedKey, refusedKey, refusedKey, refusedKey, refusedKey));
+    EXPECT_EQ(text("txtApellidoPaterno"), "AB");
+
+    QGuiApplication::clipboard()->setText("c d");
+    press(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(text("txtApellidoPaterno"), "ABC D");
 }
 
 TEST_F(Ficha, AFailedCreationLeavesNoPersonAndKeepsWhatWasTyped)

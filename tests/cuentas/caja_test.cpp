@@ -220,6 +220,19 @@ TEST_F(Caja, TheTributeDialogsRefuseBadAmountsAndCancelRestores)
     EXPECT_EQ(texts({"txtNumeroRecibo", "txtNumeroDocumento", "txtTotal"}), "1|90000018|0.00");
 }
 
+TEST_F(Caja, AnAmountReadsTheCommaAsItsPointAndRefusesASecondOne)
+{
+    type("90000018");
+    alt('D');
+    press(Qt::Key_Home);
+    alt('T');
+    type("2,\n12,5,0");
+    EXPECT_THAT(said(), ElementsAre(refusedKey, refusedKey));
+    EXPECT_EQ(texts({"txtCantidad", "txtImporte"}), "2|12.50");
+    alt('A');
+    EXPECT_THAT(gridRows("grdDetalle"), ElementsAre("DERECHO DE TRÁMITE|2|12.50|25.00"));
+}
+
 TEST_F(Caja, TheStoredPayerIsThePrintedOne)
 {
     alt('D');

@@ -39,7 +39,7 @@ protected:
     {
         answer(Answer::Yes);
         documento(numero);
-        type("\n\n\n90000012\n");
+        type("\n\n\n90000012\n\n");
         alt('P');
         EXPECT_EQ(text("Text1"), "Aprobado");
         EXPECT_THAT(said(), ElementsAre("Documento no existe, desea crearlo ? "));
@@ -73,7 +73,7 @@ TEST_F(Saldos, ABalanceIsRegisteredApprovedModifiedAndPaid)
 {
     open(abrir_wq_saldo_inicial);
     EXPECT_THAT(menuOf("grdLista"), ElementsAre("(Ir a Registro)"));
-    type("txtNumeroDocumento", "90000012\n");
+    type("txtNumeroDocumento", "90000012\n\n");
     takePicture();
     chooseFromMenu("grdLista", "Ir a Registro");
     EXPECT_THAT(menuOf(grdSaldos),
@@ -240,7 +240,7 @@ TEST_F(Saldos, TheButtonsActOnlyOnTheDocumentThatTheBoxesName)
     type("txtCod_doc", "102");
     EXPECT_FALSE(enabled("cmdAprobar_documento") || enabled("cmdQuitar_documento"));
     answer(Answer::No);
-    type("\n\n");
+    type("\n\n\n");
     failWrites("saldo_inicial_documento");
     answer(Answer::Yes);
     answer(Answer::Ignore);
@@ -261,7 +261,7 @@ TEST_F(Saldos, OnlyTheBalanceWhoseQuotasAreListedIsAddedAndNeverToAnApprovedDocu
     EXPECT_THAT(gridRows(grdCuotas), SizeIs(8));
     EXPECT_FALSE(enabled("cmdAgregar_documento")) << "the quotas are those of 26, and the box names 15";
 
-    type("90000026\n90000015");
+    type("90000026\n\n90000015");
     EXPECT_THAT(gridRows(enDocumento), ElementsAre(AllOf(Has("DNI|90000026|"), Has("|PENDIENTE"))));
     otroApruebaEl038();
     alt('A');

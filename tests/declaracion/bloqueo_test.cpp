@@ -43,7 +43,7 @@ TEST_F(Bloqueo, TheListRefusesADeclarationInUseAndStaysOpen)
 {
     ASSERT_TRUE(otroToma(17));
     pulsar(Buscar);
-    type("0190000006\n");
+    type("0190000006\n\n");
     EXPECT_THAT(said(), ElementsAre(enUso));
     takePicture();
     press(Qt::Key_Down);
@@ -94,7 +94,7 @@ TEST_F(Bloqueo, ALoadOrANewThatFailsLeavesTheScreenEmpty)
     given(
         "ALTER TABLE predio_caracteristica RENAME TO oculta; ALTER SEQUENCE predio_expediente_seq RENAME TO otra");
     pulsar(Buscar);
-    type("0190000001\n");
+    type("0190000001\n\n");
     pulsar(Nuevo);
     EXPECT_THAT(said(), ElementsAre(errorBox, errorBox));
     EXPECT_EQ(texts({"txtExpedienteID", "txtApe_Pat_Tit", "txtdescvia", "txtcod_lote"}), "|||");

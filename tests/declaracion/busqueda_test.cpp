@@ -36,14 +36,14 @@ TEST_F(Declarativa, ALoadTakesTheYearChosenInTheList)
     alt('C');
     takePicture();
     type("txtAno_Aplicacion", "1999");
-    type("txtAno_Aplicacion", "2024\n");
+    type("txtAno_Aplicacion", "2024\n\n");
     EXPECT_THAT(said(),
                 ElementsAre("Año de Liquidación seleccionado no existe", Has("menor al Año de Inicio")));
     EXPECT_EQ(session.gcano_aplicacion, 2026);
 
     alt('C');
     press(Qt::Key_Up);
-    type("\n0190000001\n");
+    type("\n0190000001\n\n");
     EXPECT_THAT(title(), Has("Liquidación-2025 (DECLARATIVAS)"));
     EXPECT_EQ(text("txtExpedienteID"), "0000000001");
     EXPECT_EQ(
@@ -57,7 +57,7 @@ TEST_F(Declarativa, ALoadTakesTheYearChosenInTheList)
 
 TEST_F(Declarativa, ANewDeclarationChangesItsYearOnceAndOnlyBeforeItHasAProperty)
 {
-    empezar("04\n\t\t");
+    empezar("04\n\n\t\t");
     alt('A');
     press(Qt::Key_Escape);
     EXPECT_EQ(barra(), "Grabar Restaurar Año");

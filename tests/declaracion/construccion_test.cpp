@@ -78,7 +78,7 @@ TEST_F(Construccion, TheBoxesOfALineRefuseWhatCannotBe)
     } casos[] = {
         {"txtano_construccion", "\n", true, "El Año de Construcción no puede ser cero o blanco"},
         {"txtano_construccion", "2027", false, "Año de Contrucción no puede ser mayor al Año de Liquidación"},
-        {"txtmuro", "k", true},
+        {"txtmuro", "k", true, "Valor ingresado es incorrecto"},
         {"txtmuro", "a", false},
         {"txtarea_construida", "0\n", true, "El valor del area tiene que ser mayor a cero"},
         {"txtarea_construida", "5\n", false},
@@ -98,12 +98,22 @@ TEST_F(Construccion, TheBoxesOfALineRefuseWhatCannotBe)
     EXPECT_EQ(text("txttipo_predio"), "01");
 }
 
+TEST_F(Construccion, ADigitForALetterIsRefusedAloudOnEveryWayOut)
+{
+    pulsar(Modificar);
+    type("txttecho", "5");
+    pulsar(Grabar);
+    alt('G');
+    EXPECT_THAT(said(), ElementsAre(valorIncorrecto, valorIncorrecto, valorIncorrecto));
+    EXPECT_EQ(focused(), "txttecho");
+}
+
 TEST_F(Construccion, ALineNeedsATariffAndAPropertyThatIsBuilt)
 {
     cargar("0190000028");
     EXPECT_THAT(menuOf("GrdConstruccion"), ElementsAre("(Insertar Registro)", "(Eliminar Registro)"));
 
-    empezar("04\n\t\t");
+    empezar("04\n\n\t\t");
     type("3\n7\na3\n3\n1301\n");
     alt('C');
     type("\t90\n");

@@ -91,7 +91,7 @@ TEST_F(Informativa, TheMotiveDecidesTheSpecificationAndTheTransfer)
 
 class Ubicacion : public Declarativa {
 protected:
-    Ubicacion() { empezar("04\n\t\t"); }
+    Ubicacion() { empezar("04\n\n\t\t"); }
 
     QString direccion() const
     {

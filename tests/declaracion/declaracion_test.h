@@ -29,7 +29,8 @@ protected:
     void cargar(const QString& documento)
     {
         pulsar(Buscar);
-        type(documento + '\n');
+        // The full number has moved on to the list: the first Enter confirms that, the second accepts.
+        type(documento + "\n\n");
         ASSERT_THAT(said(), ElementsAre(Has("Proceso culminado de Recuperación del Expediente ")));
     }
 
@@ -47,9 +48,9 @@ protected:
     /// A new declaration that lacks nothing, on page 2.
     void llenar(const QString& numero = "133")
     {
-        empezar("04\n\t\t");
+        empezar("04\n\n\t\t");
         ubicar(numero);
-        type("0102\n\n0101");
+        type("0102\n\n\n0101");
         alt('C');
         type("\t700\n");
     }

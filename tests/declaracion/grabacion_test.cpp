@@ -54,9 +54,9 @@ TEST_F(Informativa, ATransferOfAnExistingPropertyIsSavedFoundAndChanged)
     type("01052\n50\n");
     type("\n0190000003");
     takePicture();
-    type("\n\t\n0190000004");
+    type("\n\n\n0190000004");
     takePicture();
-    type("\n\t010326\nnotaría lima\n01kardex 9\n");
+    type("\n\n010326\nnotaría lima\n01kardex 9\n");
     for (const char* dni : {"90000001", "90000002"}) {
         alt('T');
         chooseFromMenu("grd_Transfirientes", "Crear");
@@ -64,7 +64,7 @@ TEST_F(Informativa, ATransferOfAnExistingPropertyIsSavedFoundAndChanged)
     }
     type("txtCodigo_zona", {});
     ubicar("145");
-    type("0102\n\n0101");
+    type("0102\n\n\n0101");
     EXPECT_EQ(text("txtcod_lote"), "01-04-0001");
     EXPECT_THAT(grabar(), ElementsAre("Ingrese el Area del Terreno"));
     type("180");
@@ -206,7 +206,7 @@ TEST_F(Declarativa, TheSaveAsksForWhatIsMissingInOrder)
         {"Ingrese el Código de Vía", "txtcodigo_via", "3"},
         {"Ingrese la Manzana Urbana", "txtmanzana", "d"},
         {"Ingrese el Número de Cuadra", "txtCuadra", "1"},
-        {"Ingrese el Número de Lado", "txtLado", "1\n\n301"},
+        {"Ingrese el Número de Lado", "txtLado", "1\n\n\n301"},
         {"El ingreso de uno de estos datos es Obligatorio : \nNúmero Municipal,Número Alterno ó Lote Urbano",
          "txtnum_direccion", "\n\n\n7"},
         {"Ingrese el tipo de Predio ", "txttipo_predio", "1"},

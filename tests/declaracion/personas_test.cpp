@@ -36,8 +36,8 @@ TEST_F(Personas, TheHeaderKeepsTheFocusUntilItHasATaxpayer)
     EXPECT_EQ(focused() + text("txtTipo_Documento"), "txtTipo_Documento");
     type("1\n9000001\n99999999");
     press(Qt::Key_Escape);
-    EXPECT_THAT(messages.take(true),
-                ElementsAre("El DNI debe tener 8 caracteres", noRegistrado, "Seleccione un contribuyente"));
+    EXPECT_THAT(messages.take(true), ElementsAre(valorIncorrecto, "El DNI debe tener 8 caracteres",
+                                                 noRegistrado, "Seleccione un contribuyente"));
     EXPECT_EQ(focused(), "txtNumero_Documento");
     EXPECT_FALSE(enabled("txtExpediente"));
 
@@ -60,9 +60,10 @@ TEST_F(Personas, OnlyIdentifiedTransferorsAreSaved)
                                                  "Contribuyente NO se encuentra registrado", noRegistrado));
 
     transfiriente("02\n12x34\n");
+    EXPECT_THAT(said(), ElementsAre(refusedKey, "El DNI debe tener 8 caracteres"));
     EXPECT_THAT(gridRows("grd_Transfirientes"),
                 ElementsAre(Has("PAREDES"), "04|555|ROSSI BIANCHI ANNA", "01|1234|"));
-    EXPECT_THAT(grabar(), ElementsAre("El DNI debe tener 8 caracteres", Has("1234 no está identificado")));
+    EXPECT_THAT(grabar(), ElementsAre(Has("1234 no está identificado")));
     chooseFromMenu("grd_Transfirientes", "Eliminar");
     transfiriente("06\n");
     type("\t\t");
@@ -70,6 +71,17 @@ TEST_F(Personas, OnlyIdentifiedTransferorsAreSaved)
     EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
     EXPECT_THAT(guardado("predio_transferencia", "propietario_id", 59), ElementsAre("35", "41"));
     EXPECT_EQ(gridRows("grd_Transfirientes").size(), 2);
+}
+
+TEST_F(Personas, EnterThroughTheirDialogsGoesOnPastBothPersonsToTheLocation)
+{
+    cargar("0190000019");
+    pulsar(Modificar);
+    click("cbRepresentante_Legal");
+    type("\n\n\n");
+    EXPECT_EQ(front() + '.' + focused(), "wq_predio_llenado.cbConyuge");
+    type("\n\n\n\n");
+    EXPECT_EQ(front() + '.' + focused(), "wq_predio_llenado.txtCodigo_zona");
 }
 
 TEST_F(Personas, ASpouseOrRepresentativeWhoIsNotIdentifiedIsNotStored)

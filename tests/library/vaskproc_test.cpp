@@ -91,7 +91,10 @@ TEST_F(Vaskproc, TheDriveIsTriedUntilItIsReadOrTheClerkGivesUp)
     EXPECT_EQ(said(), QStringList(2, "Unidad A/B no preparada, Inserte diskette... "));
 
     struct Inserting : Messenger {
-        Answer show(const Message&) override { return home.mkpath("disco") ? Answer::Retry : Answer::Cancel; }
+        Answer present(const Message&) override
+        {
+            return home.mkpath("disco") ? Answer::Retry : Answer::Cancel;
+        }
         void clearNote() override {}
         QDir home;
     } inserting;

@@ -232,7 +232,7 @@ TEST_F(AprobacionDemo, ATickOpensTheDecisionAndTheDecisionOpensTheDocument)
 {
     otraUnidad(20);
     open(abrir_wq_aprob_nota_ordenanza);
-    type("txtAno", "2026\n");
+    type("txtAno", "2026\n\n");
     EXPECT_THAT(gridRows("grdNormas"), AllOf(testing::SizeIs(6), Not(Contains(Has("|P|P")))));
     press(Qt::Key_Space);
     EXPECT_THAT(habilitados(), IsEmpty());

@@ -125,7 +125,7 @@ TEST_F(IngresoDemo, AProrogationCopiesAnApprovedNormOnce)
                                     "Debe Ingresar la fecha de fin vigencia..."));
     type("30062026");
     takePicture("wq_ordenanza_det1_new_prorroga");
-    type("\n");
+    type("\n\n");
     escribirCuotas("grdCuotas_INI", 1, "30062026\n");
     prorroga(3, "0101202702012027");
     grabar();
@@ -253,7 +253,7 @@ TEST_F(IngresoDemo, ARateIsCorrectedInItsLineSavedOrNot)
                                     "Debe Ingresar la Fecha Inicio del TIM...",
                                     "Debe Ingresar la Fecha Fin del TIM..."));
     takePicture();
-    type("\n");
+    type("\n\n");
     tasa("1.25", "0107202631122026");
     grabar();
 
@@ -360,7 +360,7 @@ TEST_F(IngresoDemo, TheListSearchesByRegistrationYearAndDeletesWhatIsNotApproved
     EXPECT_EQ(gridRows("grdNormas").size(), 6);
     EXPECT_EQ(scalar("SELECT max(ordenanza) FROM ordenanza WHERE sec_ejec = :sec_ejec"), 8);
 
-    type("txtNota", "2\n\n2025\n");
+    type("txtNota", "2\n\n2025\n\n");
     EXPECT_THAT(
         gridRows("grdNormas"),
         ElementsAre("0000002|TASA DE INTERÉS MORATORIO (TIM)|08/01/2025|TASA DE INTERÉS MORATORIO 2025|"

@@ -50,7 +50,7 @@ void NormasTest::calendario(int anos)
 void NormasTest::prorroga(int afectada, const QString& vigencia)
 {
     registrarDetalle("grdTributos_INI");
-    type(QString("%1\n%2\n").arg(afectada).arg(vigencia));
+    type(QString("%1\n%2\n\n").arg(afectada).arg(vigencia));
 }
 
 void NormasTest::linea(int afectada, int anos)
@@ -73,7 +73,7 @@ void NormasTest::tasa(const QString& tim, const QString& vigencia, int anos)
     registrarDetalle("grdTributos_TIM");
     type("1\n");
     moverAno(anos);
-    type('\n' + tim + '\n' + vigencia + '\n');
+    type('\n' + tim + '\n' + vigencia + "\n\n");
 }
 
 void NormasTest::escribirCuotas(const QString& grid, int row, const QString& keys)

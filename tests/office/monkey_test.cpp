@@ -20,15 +20,15 @@ constexpr int movesOfAVisit = 30;
 constexpr int secondsOfAHang = 120;
 
 const QString newDeclaration =
-    "{F5}0190000012900\n1503202677\n\n04\n\t\t1\n3\nd\n1\n1133\n\n\n\n\n\n\n0102\n\n0101"
+    "{F5}0190000012900\n1503202677\n\n04\n\n\t\t1\n3\nd\n1\n1133\n\n\n\n\n\n\n0102\n\n\n0101"
     "{Alt+C}\t700\n{Alt+L}{Shift+F10}{>Insertar Registro}casa\n01032003071\nbcdaede590\n";
 const QString newTransfer =
-    "{F5}0190000012900\n1503202677\n\n0101052\n50\n\n0190000003\n\t\n0190000004\n\t010326\n"
+    "{F5}0190000012900\n1503202677\n\n0101052\n50\n\n0190000003\n\n\n0190000004\n\n010326\n"
     "lima\n01kardex\n{Alt+T}{Shift+F10}{>Crear}\n90000001\n{@txtCodigo_zona}"
-    "1\n3\nd\n1\n1145\n\n\n\n\n\n\n0102\n\n0101{F6}180{F6}{F9}";
+    "1\n3\nd\n1\n1145\n\n\n\n\n\n\n0102\n\n\n0101{F6}180{F6}{F9}";
 const QString partPayment = "90000018{Alt+D}{End}\n10\n20\n";
 const QString newQuota =
-    "{@txtNumeroDocumento}90000012\n{@grdLista}{Shift+F10}{>Ir a Registro}"
+    "{@txtNumeroDocumento}90000012\n\n{@grdLista}{Shift+F10}{>Ir a Registro}"
     "{@grdSaldo_inicial}{Shift+F10}{>Insertar saldo inicial}"
     "{@grdSaldo_inicial_cuota}{Shift+F10}{>Insertar cuota}1\n20201\n100\n12.5\n1.25\n31122020";
 const QString newNorm = "{@grdNormas}{Shift+F10}{>Crear Nota}";
@@ -45,15 +45,15 @@ struct Opening {
 const QHash<QString, std::vector<Opening>> openings{
     {"wq_predio_llenado(1)",
      {{"a new transfer", newTransfer, "predio_transferencia"},
-      {"a transfer changed", "{F3}0190000010\n{F9}", "wq_predio_llenado.txtExpediente"}}},
+      {"a transfer changed", "{F3}0190000010\n\n{F9}", "wq_predio_llenado.txtExpediente"}}},
     {"wq_predio_llenado(2)",
      {{"a new declaration", newDeclaration + "{F6}", "Grabacion satisfactoria"},
-      {"a declaration changed", "{F3}0190000001\n{F9}", "wq_predio_llenado.txtExpediente"},
-      {"its construction changed", "{F3}0190000023\n{Alt+C}{F9}",
+      {"a declaration changed", "{F3}0190000001\n\n{F9}", "wq_predio_llenado.txtExpediente"},
+      {"its construction changed", "{F3}0190000023\n\n{Alt+C}{F9}",
        "Proceso culminado de Recuperación del Expediente"},
-      {"its account", "{F3}0190000026\n{Alt+C}{Alt+G}{Alt+G}", "cta_cte_generacion1"},
-      {"a declaration with a transfer changed", "{F3}0190000010\n{F9}", "wq_predio_llenado.txtExpediente"},
-      {"its summary sheet", "{F3}0190000004\n{F12}", "wq_hoja_resumen2"},
+      {"its account", "{F3}0190000026\n\n{Alt+C}{Alt+G}{Alt+G}", "cta_cte_generacion1"},
+      {"a declaration with a transfer changed", "{F3}0190000010\n\n{F9}", "wq_predio_llenado.txtExpediente"},
+      {"its summary sheet", "{F3}0190000004\n\n{F12}", "wq_hoja_resumen2"},
       {"an exempt property", "{F5}0620900000334{Alt+I}", "wq_predio_inafectos"}}},
     {"wq_mant_predio",
      {{"an exempt owner",
@@ -79,7 +79,8 @@ const QHash<QString, std::vector<Opening>> openings{
       {"a new discount", newNorm + "4\n", "wq_nota_ordenanza_new.grdTributos_otro"},
       {"a new interest rate", newNorm + "5\n", "wq_nota_ordenanza_new.grdTributos_TIM"},
       {"a new interest rate saved",
-       newNorm + "5\n{@grdTributos_TIM}{Shift+F10}{>Registrar Detalle}1\n\n1.1\n0107202631122026\n{@cmdsave}",
+       newNorm +
+           "5\n{@grdTributos_TIM}{Shift+F10}{>Registrar Detalle}1\n\n1.1\n0107202631122026\n\n{@cmdsave}",
        "ordenanza"}}},
     {"wq_aprob_nota_ordenanza",
      {{"a pending discount approved",
@@ -253,7 +254,7 @@ protected:
     QStringList restored;
 
 private:
-    Answer show(const Message& message) override
+    Answer present(const Message& message) override
     {
         note("    says " + message.text.simplified());
         m_backingUp = message.kind == Message::Progress && message.text.contains("backup");

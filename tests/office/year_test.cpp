@@ -82,7 +82,7 @@ protected:
 
         run("Habilitaciones");
         runFromGrid("grdHabilitaciones", "Agregar Habilitación Urbana");
-        type("01las lomas\ns\n");
+        type("01las lomas\ns\n\n");
         EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre("0001|URBANIZACION|LAS LOMAS|S|A"));
         escape();
 
@@ -160,7 +160,7 @@ protected:
         runFromGrid("grdNormas", "Crear Nota");
         type("5\n");
         runFromGrid("grdTributos_TIM", "Registrar Detalle");
-        type("1\n\n1.2\n0101202631122026\n");
+        type("1\n\n1.2\n0101202631122026\n\n");
         push("cmdsave");
         EXPECT_THAT(said(), ElementsAre(saved));
         escape();
@@ -184,9 +184,9 @@ protected:
     {
         run("Declaración Jurada Declarativa");
         press(Qt::Key_F5);
-        type("01" + dni + "1\n150120261\n\n04\n\t\t");
+        type("01" + dni + "1\n150120261\n\n04\n\n\t\t");
         type("1\n1\na\n2\n1215\n\n\n\n\n\n\n");
-        type("0102\n\n0101");
+        type("0102\n\n\n0101");
         alt('C');
         type("\t800\n");
         alt('L');
@@ -293,7 +293,7 @@ protected:
     {
         run("Declaración Jurada Declarativa");
         press(Qt::Key_F3);
-        type("01" + dni + '\n');
+        type("01" + dni + "\n\n");
         EXPECT_THAT(said(), ElementsAre(Has("Proceso culminado")));
     }
 

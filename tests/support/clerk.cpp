@@ -350,7 +350,7 @@ RecordingMessenger::~RecordingMessenger()
             ADD_FAILURE() << "An error was shown that the test did not expect:\n" << text.toStdString();
 }
 
-Answer RecordingMessenger::show(const Message& message)
+Answer RecordingMessenger::present(const Message& message)
 {
     all.push_back(message);
     if (message.waits() && m_connection && m_connection->transaction())

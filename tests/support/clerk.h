@@ -82,7 +82,6 @@ public:
     /// Fails the test for an error box or a failed fill that it never read.
     ~RecordingMessenger() override;
 
-    Answer show(const Message& message) override;
     void clearNote() override {}
     bool advance(const Advance& advance) override;
 
@@ -99,6 +98,7 @@ public:
     std::vector<Message> all;
 
 private:
+    Answer present(const Message& message) override;
     const db::Connection* m_connection;
     size_t m_taken = 0;
 };

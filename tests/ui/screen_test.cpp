@@ -83,9 +83,7 @@ TEST_F(Controls, AWholeRecordIsEnteredByKeyboardAndAHotKeyTakesTheCellBeingTyped
     EXPECT_EQ(text("codigo") + ' ' + focused(), "007 fecha");
     type("\n1x234.567\nN\n \n \nñandúß\n");
     EXPECT_EQ(text("importe") + text("activo"), "1,234.56Si");
-    type("\t12");
-    press(Qt::Key_Comma, Qt::KeypadModifier);
-    type("5\n ");
+    type("\t12,5\n ");
     chooseEntry("NACION");
     type("\n30");
     takePicture("muestra");
