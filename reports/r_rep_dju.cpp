@@ -70,8 +70,8 @@ Layout R_REP_DJU()
                    {"Notaría", 5, "nombre_notaria"}}}},
          Table{.title = "Transferentes",
                .rows = related("SQLPredio_Transferencia"),
-               .columns = {{"Documento", 3, joined({nombreEn("doc_id_persona", "tipo_doc"), "num_doc"})},
-                           {"Apellidos o razón social", 5, joined({"apellido_paterno", "apellido_materno"})},
+               .columns = {{"Documento", 4, joined({nombreEn("doc_id_persona", "tipo_doc"), "num_doc"})},
+                           {"Apellidos o razón social", 4, joined({"apellido_paterno", "apellido_materno"})},
                            {"Nombres", 4, "nombre"}},
                .whenEmpty = "Sin transferentes"},
          firmasDeDeclaracion()});

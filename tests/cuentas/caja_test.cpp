@@ -39,12 +39,12 @@ protected:
         alt('P');
         alt('A');
     }
-    QString imprimir()
+    QString imprimir(const QString& picture = {})
     {
         alt('I');
         press(Qt::Key_Escape);
         EXPECT_THAT(said(), ElementsAre(reciboOk, "Documento enviado a la impresora"));
-        return printer.takeOne().text();
+        return printer.takeOne(picture).text();
     }
 
     /// Of the receipts that the test issued.
@@ -183,8 +183,9 @@ TEST_F(Caja, AChequeAndCashMustAddUpToTheCent)
     EXPECT_EQ(text("txtVuelto"), "8.00") << "the change is that of the cash, not of the total";
     takePicture();
     alt('A');
-    EXPECT_THAT(imprimir(), AllOf(Has("EFECTIVO S/ 12.00; CHEQUE Nº 4471 (InterBank) S/ 18.00"),
-                                  Has("Efectivo entregado 20.00 Vuelto S/ 8.00")));
+    EXPECT_THAT(imprimir("r_recibo_caja_vuelto"),
+                AllOf(Has("EFECTIVO S/ 12.00; CHEQUE Nº 4471 (InterBank) S/ 18.00"),
+                      Has("Efectivo entregado 20.00 Vuelto S/ 8.00")));
     EXPECT_THAT(recibos("tipo_forma_pago, banco, numero, f.importe", "recibo_forma_pago f"),
                 ElementsAre("01|||12.00", "02|2|4471|18.00"));
     EXPECT_THAT(inconsistencies(), IsEmpty());

@@ -9,11 +9,11 @@ class Listados : public ScreenTest {
 protected:
     Listados() : ScreenTest(Data::Demo) {}
 
-    QString imprimir(const QString& listado)
+    QString imprimir(const QString& listado, const QString& picture = {})
     {
         choose("CmbReportes", listado);
         click("Imprimir");
-        return printer.takeOne().text();
+        return printer.takeOne(picture).text();
     }
 
     PdfPrinter printer{session.home};
@@ -87,7 +87,8 @@ TEST_F(Listados, TheYearIsResetAtOpeningAndOnlyTheRatesKeepIt)
                 AllOf(Has("355.79"), Has("Valores de muestra: no son los oficiales")));
 
     session.gcano_aplicacion = 2030;
-    EXPECT_THAT(imprimir("Valores Unitarios"), Has("Sin registros"));
+    EXPECT_THAT(imprimir("Valores Unitarios", "wq_rep_Valor_Unitario_vacio"),
+                AllOf(Has("Sin registros"), Not(Has("Valores de muestra"))));
     EXPECT_THAT(imprimir("T.I.M."), AllOf(Has("FEBRERO 28 0.0000 0.00"), Not(Has("2030"))));
 }
 

@@ -52,7 +52,7 @@ void PdfPrinter::setFolder(const QString& folder)
     QSettings(m_home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat).setValue("impresora_pdf", folder);
 }
 
-std::vector<Printout> PdfPrinter::take()
+std::vector<Printout> PdfPrinter::take(const QString& picture)
 {
     std::vector<Printout> jobs;
     for (const QFileInfo& file : QDir(m_home.filePath(m_folder)).entryInfoList(QDir::Files, QDir::Name)) {
@@ -62,7 +62,7 @@ std::vector<Printout> PdfPrinter::take()
                                          .arg(job.layout, small.mid(0, 5).join(", "))
                                          .toStdString());
         if (const QString pictures = qEnvironmentVariable("VASK_PICTURES"); !pictures.isEmpty()) {
-            const QString copy = QDir(pictures).filePath(job.layout + ".pdf");
+            const QString copy = QDir(pictures).filePath((picture.isEmpty() ? job.layout : picture) + ".pdf");
             QFile::remove(copy);
             QFile::copy(file.filePath(), copy);
         }
@@ -71,9 +71,9 @@ std::vector<Printout> PdfPrinter::take()
     return jobs;
 }
 
-Printout PdfPrinter::takeOne()
+Printout PdfPrinter::takeOne(const QString& picture)
 {
-    const std::vector<Printout> jobs = take();
+    const std::vector<Printout> jobs = take(picture);
     if (jobs.size() != 1)
         throw std::runtime_error("Expected one print job, found " + std::to_string(jobs.size()));
     return jobs.front();

@@ -26,10 +26,11 @@ public:
     explicit PdfPrinter(const QDir& home);
     void setFolder(const QString& folder);
 
-    /// The jobs printed since the last call, in order.
-    std::vector<Printout> take();
+    /// The jobs printed since the last call, in order. The copy for the pictures is named after the layout,
+    /// or as given.
+    std::vector<Printout> take(const QString& picture = {});
     /// The same, where there must be exactly one.
-    Printout takeOne();
+    Printout takeOne(const QString& picture = {});
 
 private:
     QDir m_home;
