@@ -215,7 +215,9 @@ BEGIN
           LEFT JOIN tributo_periodo_cuota v
             ON (v.sec_ejec, v.tributo, v.ano_aplicacion, v.cuota) = (q.sec_ejec, q.tributo, q.ano_aplicacion, f.cuota)
     ), pagado AS MATERIALIZED (
-        SELECT q AS fila, q.*, p.*, p.capital_pagado + p.interes_pagado + p.ajuste_pagado - p.descuento_pagado AS pagado
+        SELECT q.cta_cte_renta_id, q.cuota, q.sec_ejec, q.tributo, q.ano_aplicacion, q.capital, q.importe_tim,
+               q.importe_ipm, q.fecha_vencimiento, q.fecha_registro, p.*, q.capital > p.capital_pagado AS pendiente,
+               p.capital_pagado + p.interes_pagado + p.ajuste_pagado - p.descuento_pagado AS pagado
           FROM unnest(pCuotas) AS q
          CROSS JOIN LATERAL (SELECT coalesce(sum(importe_cuota), 0) AS capital_pagado,
                                     coalesce(sum(importe_tim), 0) AS interes_pagado,
@@ -227,60 +229,60 @@ BEGIN
                                 AND cta_cte_renta_pago.cuota = q.cuota) AS p
     ), tramo AS MATERIALIZED (
         -- A settled instalment has no stretch; a pending one, one for each payment and one up to pAl.
-        SELECT c.*, c.capital > c.capital_pagado AS pendiente, primero.vencimiento AS primer_vencimiento,
+        SELECT c.cta_cte_renta_id, c.cuota, c.sec_ejec, c.tributo, c.fecha_vencimiento,
+               primero.vencimiento AS primer_vencimiento,
                c.capital - coalesce(sum(t.amortizado) OVER anteriores, 0) AS capital_del_tramo,
                greatest(c.fecha_vencimiento, c.fecha_registro, max(t.hasta) OVER anteriores) AS desde, t.hasta,
                row_number() OVER anteriores AS orden
           FROM pagado c
-          LEFT JOIN LATERAL (SELECT * FROM unnest(c.fechas, c.amortizados)
-                             UNION ALL
-                             SELECT pAl, 0) AS t (hasta, amortizado) ON c.capital > c.capital_pagado
+          JOIN LATERAL (SELECT * FROM unnest(c.fechas, c.amortizados)
+                        UNION ALL
+                        SELECT pAl, 0) AS t (hasta, amortizado) ON c.pendiente
           LEFT JOIN LATERAL (SELECT p.vencimiento
                                FROM primera p
                               WHERE p.cta_cte_renta_id = c.cta_cte_renta_id AND p.primera_cuota < c.cuota) AS primero
-                 ON c.capital > c.capital_pagado
+                 ON true
         WINDOW anteriores AS (PARTITION BY c.cta_cte_renta_id, c.cuota ORDER BY t.hasta, t.amortizado DESC
                               ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)
     ), por_tramo AS MATERIALIZED (
         -- The adjustment of each stretch is the rise since the end of the one before.
-        SELECT t.*, i.interes AS interes_del_tramo,
+        SELECT t.cta_cte_renta_id, t.cuota, i.interes,
                round(t.capital_del_tramo * (a.alza - lag(a.alza, 1, 0) OVER (PARTITION BY t.cta_cte_renta_id,
                                                                                 t.cuota ORDER BY t.orden)),
-                     2) AS ajuste_del_tramo
+                     2) AS ajuste
           FROM tramo t
-          LEFT JOIN LATERAL pago.interes_de_tramo(t.sec_ejec, t.tributo, t.capital_del_tramo, t.desde, t.hasta) AS i
-                 ON t.pendiente
+         CROSS JOIN LATERAL pago.interes_de_tramo(t.sec_ejec, t.tributo, t.capital_del_tramo, t.desde, t.hasta) AS i
           LEFT JOIN LATERAL pago.alza_de_precios(t.sec_ejec, t.tributo, t.primer_vencimiento,
                                                  least(t.hasta, t.fecha_vencimiento)) AS a
                  ON t.primer_vencimiento IS NOT NULL
     ), devengado AS MATERIALIZED (
-        -- A later prorogation or a lower rate never takes back what was already collected.
-        SELECT t.cta_cte_renta_id, t.cuota, t.sec_ejec, t.tributo, t.ano_aplicacion, t.capital, t.pendiente,
-               t.capital_pagado, t.interes_pagado, t.ajuste_pagado, t.descuento_pagado, t.pagado,
-               CASE WHEN t.pendiente
-                    THEN greatest(t.importe_tim + sum(t.interes_del_tramo), t.interes_pagado)
-                    ELSE t.interes_pagado
-               END AS interes,
-               CASE WHEN t.pendiente
-                    THEN greatest(t.importe_ipm + coalesce(sum(t.ajuste_del_tramo), 0), t.ajuste_pagado)
-                    ELSE t.ajuste_pagado
-               END AS ajuste,
-               (array_agg(t.fila))[1] AS fila
+        SELECT t.cta_cte_renta_id, t.cuota, sum(t.interes) AS interes, coalesce(sum(t.ajuste), 0) AS ajuste
           FROM por_tramo t
-         GROUP BY t.cta_cte_renta_id, t.cuota, t.sec_ejec, t.tributo, t.ano_aplicacion, t.capital, t.importe_tim,
-                  t.importe_ipm, t.pendiente, t.capital_pagado, t.interes_pagado, t.ajuste_pagado,
-                  t.descuento_pagado, t.pagado
+         GROUP BY t.cta_cte_renta_id, t.cuota
+    ), acumulado AS MATERIALIZED (
+        -- A later prorogation or a lower rate never takes back what was already collected.
+        SELECT c.*,
+               CASE WHEN c.pendiente THEN greatest(c.importe_tim + d.interes, c.interes_pagado)
+                    ELSE c.interes_pagado
+               END AS interes,
+               CASE WHEN c.pendiente THEN greatest(c.importe_ipm + d.ajuste, c.ajuste_pagado)
+                    ELSE c.ajuste_pagado
+               END AS ajuste
+          FROM pagado c
+          LEFT JOIN devengado d USING (cta_cte_renta_id, cuota)
     ), con_beneficio AS MATERIALIZED (
         -- Few instalments have a benefit in force: the others skip the search.
-        SELECT d.*,
-               CASE WHEN d.pendiente AND EXISTS (
+        SELECT c.*,
+               CASE WHEN c.pendiente AND EXISTS (
                         SELECT FROM pago.beneficio b
-                         WHERE b.sec_ejec = d.sec_ejec AND b.tributo = d.tributo
-                           AND b.ano_aplicacion = d.ano_aplicacion AND b.cuota = d.cuota
+                         WHERE b.sec_ejec = c.sec_ejec AND b.tributo = c.tributo
+                           AND b.ano_aplicacion = c.ano_aplicacion AND b.cuota = c.cuota
                            AND pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl))
-                    THEN pago.mejor_beneficio(d.fila, d.interes, d.ajuste, pAl)
+                    THEN (SELECT pago.mejor_beneficio(u, c.interes, c.ajuste, pAl)
+                            FROM unnest(pCuotas) AS u
+                           WHERE u.cta_cte_renta_id = c.cta_cte_renta_id AND u.cuota = c.cuota)
                END AS beneficio
-          FROM devengado d
+          FROM acumulado c
     ), con_descuento AS (
         SELECT b.*,
                CASE WHEN b.pendiente
