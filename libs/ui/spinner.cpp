@@ -22,6 +22,7 @@ bcspinner::bcspinner(QWidget& parent, Screen& screen, const QString& name, const
     setFixedSize(fontMetrics().horizontalAdvance("0000") + 36, 24);
     connect(lineEdit(), &QLineEdit::textEdited, this,
             [this](const QString& text) { owner().guard([&] { edited(numberIn(text)); }); });
+    connect(lineEdit(), &QLineEdit::inputRejected, this, [this] { owner().say.flash(refusedKey); });
 }
 
 bcspinner& bcspinner::arrowsOnly()

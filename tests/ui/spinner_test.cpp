@@ -40,6 +40,7 @@ TEST_F(Spinner, TheArrowsKeepToTheBoundsAndTypingDoesNot)
         EXPECT_EQ(text("typed"), year);
     }
     type("20x301\n");
+    EXPECT_THAT(said(), ElementsAre(refusedKey, refusedKey));
     EXPECT_EQ(text("typed"), "2030");
     EXPECT_EQ(focused(), "stepped");
     press(Qt::Key_Escape);
