@@ -249,7 +249,15 @@ public:
 
 class Failover : public Race<StandbyPair> {
 protected:
-    Failover() { replayOnStandby(); }
+    Failover()
+    {
+        replayOnStandby();
+        // A payment's COMMIT, once its every statement is through, waits while the test holds this lock.
+        admin->query(R"(CREATE FUNCTION public.retener() RETURNS trigger LANGUAGE plpgsql
+                        AS $$ BEGIN PERFORM pg_advisory_xact_lock_shared(1, 1); RETURN NULL; END $$)");
+        admin->query(R"(CREATE CONSTRAINT TRIGGER retener AFTER INSERT ON recibo DEFERRABLE INITIALLY DEFERRED
+                        FOR EACH ROW EXECUTE FUNCTION public.retener())");
+    }
 };
 
 TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyAndLoseNoPaidReceipt)
@@ -270,12 +278,11 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyAndLoseNoPaidReceip
         // Halfway through a taxpayer's turns, when payments are made.
         waitForTurn(office, turns / 2 + Office::turnsForEach / 2);
         {
-            // A payment is held before its end, so that its COMMIT comes after the cut.
+            // The cut comes while a payment is committing, so that its outcome is in doubt.
             const auto holder = database.connect("vask_admin");
-            db::Transaction hold(*holder);
-            hold.execute("LOCK TABLE recibo_detalle IN SHARE MODE");
+            holder->query("SELECT pg_advisory_lock(1, 1)");
             waitUntil(R"(SELECT count(*) > 0 FROM pg_stat_activity
-                          WHERE wait_event_type = 'Lock' AND query LIKE '%INTO recibo_detalle%')");
+                          WHERE wait_event = 'advisory' AND query = 'COMMIT')");
             cutStandby();
         }
         // Each COMMIT now waits for a standby that never answers, so that none is reported while the primary
@@ -291,6 +298,7 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyAndLoseNoPaidReceip
         office.reopen();
         waitForTurn(office, office.turn + turns / 2);
     });
+    EXPECT_GT(inDoubt, 0);
 }
 
 class Restart : public OwnServer, public OfficeTest {
