@@ -46,6 +46,8 @@ cluster_create() {
         cat
     } >"$folder/pgdata/vask.conf"
     chmod 644 "$folder/pgdata/vask.conf"
+    # A rewind writes it as the server.
+    ((EUID != 0)) || chown postgres: "$folder/pgdata/vask.conf"
 }
 
 make_cluster_folder() {
@@ -58,8 +60,8 @@ make_cluster_folder() {
 cluster_sql() {
     local folder=$1
     shift
-    run_sql --host "$CLUSTER_VIEW/socket" --username vask_admin --dbname postgres --no-align --tuples-only \
-        "$@" 9<"$folder"
+    PGTARGETSESSIONATTRS=any run_sql --host "$CLUSTER_VIEW/socket" --username vask_admin --dbname postgres \
+        --no-align --tuples-only "$@" 9<"$folder"
 }
 
 # cluster_running FOLDER. Asks the socket: after a reboot the stored pid may be anyone's.
@@ -98,16 +100,27 @@ SELECT 'CREATE ROLE vask_replica LOGIN REPLICATION'
 SQL
     local hba=$primary/pgdata/pg_hba.conf rule='local replication vask_replica trust'
     grep -qxF "$rule" "$hba" || echo "$rule" >>"$hba"
+    # Either may be the standby later on. A primary that was lost is wound back from its own WAL.
     grep -q '^primary_conninfo' "$primary/pgdata/vask.conf" ||
-        echo "primary_conninfo = 'host=$PEER_VIEW/socket user=vask_replica'" >>"$primary/pgdata/vask.conf"
+        printf "primary_conninfo = 'host=%s/socket user=vask_replica'\nwal_keep_size = 256MB\n" "$PEER_VIEW" \
+            >>"$primary/pgdata/vask.conf"
     cluster_sql "$primary" --command 'SELECT pg_reload_conf()' >/dev/null
 
     make_cluster_folder "$folder"
     echo "$primary" >"$folder/peer"
     echo "$folder" >"$primary/peer"
-    if ! cluster_exists "$folder" ||
-        ! as_server "$folder" pg_rewind --target-pgdata "$CLUSTER_VIEW/pgdata" \
-            --source-server "host=$PEER_VIEW/socket user=vask_admin dbname=postgres" >/dev/null 2>&1; then
+    local wound=false
+    if cluster_exists "$folder"; then
+        # The promotion's checkpoint is what shows the primary's new timeline.
+        cluster_sql "$primary" --command CHECKPOINT >/dev/null
+        if as_server "$folder" pg_rewind --target-pgdata "$CLUSTER_VIEW/pgdata" \
+            --source-server "host=$PEER_VIEW/socket user=vask_admin dbname=postgres" >"$folder/rewind.log" 2>&1; then
+            wound=true
+        else
+            echo "$folder cannot be wound back (see $folder/rewind.log); it is copied anew." >&2
+        fi
+    fi
+    if ! $wound; then
         rm -rf "$folder/pgdata"
         as_server "$folder" pg_basebackup --pgdata "$CLUSTER_VIEW/pgdata" --host "$PEER_VIEW/socket" \
             --username vask_replica --checkpoint fast --no-password ||

@@ -90,7 +90,7 @@ for round in 1 2; do
     "$db" promote
     prints "RONDA $round" sql_as_app 'SELECT nombre FROM entidad_estado'
     [[ $("$db" start 2>&1) == *"stays stopped"* ]] || fail "start brought back the lost primary"
-    "$db" standby
+    [[ $("$db" standby 2>&1) != *"copied anew"* ]] || fail "the lost primary was not wound back"
     "$db" verify
 done
 
