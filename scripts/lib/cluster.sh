@@ -86,11 +86,12 @@ cluster_stop() {
     as_server "$1" pg_ctl stop --silent --wait --mode "${2:-fast}"
 }
 
-# cluster_standby_of FOLDER PRIMARY: FOLDER becomes a standby of the running PRIMARY, which waits for
-# it on each commit. A cluster that was PRIMARY's primary is wound back to where the two parted;
-# any other is copied afresh.
+# cluster_standby_of FOLDER PRIMARY [COPY_OPTIONS...]: FOLDER becomes a standby of the running
+# PRIMARY, which waits for it on each commit. A cluster that was PRIMARY's primary is wound back to
+# where the two parted; any other is copied afresh, with the options given to pg_basebackup.
 cluster_standby_of() {
     local folder=$1 primary=$2
+    shift 2
     cluster_running "$primary" || die "the primary in $primary is not running"
     cluster_stop "$folder"
     cluster_sql "$primary" <<'SQL' >/dev/null
@@ -123,7 +124,7 @@ SQL
     if ! $wound; then
         rm -rf "$folder/pgdata"
         as_server "$folder" pg_basebackup --pgdata "$CLUSTER_VIEW/pgdata" --host "$PEER_VIEW/socket" \
-            --username vask_replica --checkpoint fast --no-password ||
+            --username vask_replica --checkpoint fast --no-password "$@" ||
             die "could not copy the primary in $primary"
     fi
     touch "$folder/pgdata/standby.signal"

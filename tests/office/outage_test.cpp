@@ -277,20 +277,20 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyAndLoseNoPaidReceip
     race([&](Office& office, int turns) {
         // Halfway through a taxpayer's turns, when payments are made.
         waitForTurn(office, turns / 2 + Office::turnsForEach / 2);
-        {
-            // The cut comes while a payment is committing, so that its outcome is in doubt.
-            const auto holder = database.connect("vask_admin");
-            holder->query("SELECT pg_advisory_lock(1, 1)");
-            waitUntil(R"(SELECT count(*) > 0 FROM pg_stat_activity
-                          WHERE wait_event = 'advisory' AND query = 'COMMIT')");
-            cutStandby();
-        }
+        // The cut comes while a payment is committing, so that its outcome is in doubt.
+        db::Connection holder(database.settings("vask_admin"));
+        holder.query("SELECT pg_advisory_lock(1, 1)");
+        waitUntil(R"(SELECT count(*) > 0 FROM pg_stat_activity
+                      WHERE wait_event = 'advisory' AND query = 'COMMIT')");
+        cutStandby();
+        holder.query("SELECT pg_advisory_unlock(1, 1)");
         // Each COMMIT now waits for a standby that never answers, so that none is reported while the primary
         // alone has it, and holds its locks meanwhile. Should commits go on regardless, a taxpayer's turns
         // later the crash loses them.
         const int cut = office.turn;
         waitUntil(R"(SELECT count(*) = 8 FROM pg_stat_activity
-                      WHERE usename = 'vask_app' AND (wait_event = 'SyncRep' OR wait_event_type = 'Lock'))",
+                      WHERE usename = 'vask_app' AND (wait_event = 'SyncRep' OR wait_event_type = 'Lock')
+                        AND NOT (wait_event = 'advisory' AND query = 'COMMIT'))",
                   [&] { return office.turn >= cut + Office::turnsForEach; });
         office.restarting = true;
         crashServer();

@@ -23,7 +23,7 @@ full_page_writes = on
 CONF
 cluster_stop "$primary"
 cluster_start "$primary"
-cluster_standby_of "$standby" "$primary"
+cluster_standby_of "$standby" "$primary" --no-sync
 
 echo "$standby/socket,$VASK_TEST_HOST"
 while read -r order; do
