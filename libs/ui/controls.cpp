@@ -201,15 +201,6 @@ bool bcoptiongroup::handleKey(QKeyEvent& key)
     return true;
 }
 
-void bcoptiongroup::paintEvent(QPaintEvent*)
-{
-    if (!hasFocus())
-        return;
-    QPainter painter(this);
-    painter.setPen(palette().color(QPalette::Highlight));
-    painter.drawRoundedRect(rect().adjusted(0, 0, -1, -1), 2, 2);
-}
-
 bclabel::bclabel(QWidget& parent, Screen& screen, const QString& name) : Input(parent, screen, name)
 {
     setTextFormat(Qt::PlainText);

@@ -87,7 +87,6 @@ public:
 private:
     void showValue() override;
     bool handleKey(QKeyEvent& key) override;
-    void paintEvent(QPaintEvent*) override;
 
     QButtonGroup m_options;
 };

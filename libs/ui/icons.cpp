@@ -1,6 +1,7 @@
 #include "ui/icons.h"
 
 #include "base/record.h"
+#include "ui/focus_ring.h"
 
 #include <QtWidgets>
 
@@ -117,6 +118,7 @@ void applyLook()
     captions.setColor(QPalette::Disabled, QPalette::Text,
                       palette.color(QPalette::Disabled, QPalette::WindowText));
     QApplication::setPalette(captions, "QLabel");
+    ringTheFocus();
 
     QIcon::setThemeSearchPaths(QIcon::themeSearchPaths() << "/usr/share/icons");
     QIcon::setThemeName("breeze");

@@ -217,6 +217,42 @@ TEST(Look, QtsOwnMenusAndDialogsSpeakSpanish)
     EXPECT_THAT(actions, Contains(Has("&Copiar")));
 }
 
+/// The kind of control, for those whose focus Fusion marks faintly.
+QString kindOf(const QWidget* widget)
+{
+    if (dynamic_cast<const bcoptiongroup*>(widget))
+        return "options";
+    for (const char* kind : {"QPushButton", "QCheckBox", "QComboBox", "QTableView"})
+        if (widget->inherits(kind))
+            return kind;
+    return {};
+}
+
+TEST_F(Controls, TheControlWithTheFocusIsRingedWhateverItsKind)
+{
+    open(openSample);
+    QStringList ringed;
+    for (int stop = 0; stop < 20; ++stop, press(Qt::Key_Tab)) {
+        const QWidget* target = QApplication::focusWidget();
+        const QString kind = kindOf(target);
+        if (kind.isEmpty())
+            continue;
+        const auto* ring =
+            target->parentWidget()->findChild<QWidget*>("focusRing", Qt::FindDirectChildrenOnly);
+        ASSERT_TRUE(ring && ring->isVisible()) << kind.toStdString() << " has no ring";
+        EXPECT_TRUE(ring->geometry().contains(target->geometry())) << kind.toStdString();
+        ringed << kind;
+    }
+    takePicture("anillo");
+    EXPECT_THAT(ringed,
+                testing::IsSupersetOf({"QPushButton", "QCheckBox", "options", "QComboBox", "QTableView"}));
+    // A text box shows its own, and the ring goes.
+    while (!qobject_cast<QLineEdit*>(QApplication::focusWidget()))
+        press(Qt::Key_Tab);
+    const auto* ring = QApplication::focusWidget()->parentWidget()->findChild<QWidget*>("focusRing");
+    EXPECT_TRUE(!ring || !ring->isVisible());
+}
+
 class Reader final : public sform {
 public:
     Reader(Opener opener, const std::function<void(Reader&)>& prepare) : sform(opener, "reader", "Lector")
