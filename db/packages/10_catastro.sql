@@ -20,24 +20,30 @@ SELECT h.sec_ejec, h.habilitacion,
  WHERE EXISTS (SELECT FROM cuadra_lado cl WHERE cl.sec_ejec = h.sec_ejec AND cl.habilitacion = h.habilitacion);
 
 -- A cadastral link, with every name of its block side.
+--
+-- The names are subqueries, so that a query that looks for a few links is planned in no time: the foreign
+-- keys make sure that each of them is there, as the joins would.
 DROP VIEW IF EXISTS cuadra_lado_catastro_vw CASCADE;
 CREATE VIEW cuadra_lado_catastro_vw AS
 SELECT cl.cuadra_lado_id, cl.sec_ejec,
-       cl.via, v.nombre AS via_nombre, v.tipo_via, tv.descripcion AS tipo_via_descripcion,
+       cl.via, v.nombre AS via_nombre, v.tipo_via,
+       (SELECT tv.descripcion FROM tipo_via tv WHERE tv.tipo_via = v.tipo_via) AS tipo_via_descripcion,
        cl.lado, cl.cuadra,
-       cl.habilitacion, h.nombre AS habilitacion_nombre,
-       h.tipo_habilitacion, th.descripcion AS tipo_habilitacion_descripcion,
+       cl.habilitacion, h.nombre AS habilitacion_nombre, h.tipo_habilitacion,
+       (SELECT th.descripcion FROM tipo_habilitacion th
+         WHERE th.tipo_habilitacion = h.tipo_habilitacion) AS tipo_habilitacion_descripcion,
        cl.manzana_urbana, cl.es_formal,
-       c.sector_catastral, s.descripcion AS sector_descripcion,
-       c.manzana_catastral, m.descripcion AS manzana_descripcion
+       c.sector_catastral,
+       (SELECT s.descripcion FROM sector_catastral s
+         WHERE (s.sec_ejec, s.sector_catastral) = (c.sec_ejec, c.sector_catastral)) AS sector_descripcion,
+       c.manzana_catastral,
+       (SELECT m.descripcion FROM manzana_catastral m
+         WHERE (m.sec_ejec, m.sector_catastral, m.manzana_catastral)
+             = (c.sec_ejec, c.sector_catastral, c.manzana_catastral)) AS manzana_descripcion
   FROM cuadra_lado cl
   JOIN cuadra_lado_catastro c USING (cuadra_lado_id, sec_ejec)
   JOIN via v USING (sec_ejec, via)
-  JOIN tipo_via tv USING (tipo_via)
-  JOIN habilitacion h USING (sec_ejec, habilitacion)
-  JOIN tipo_habilitacion th USING (tipo_habilitacion)
-  JOIN sector_catastral s USING (sec_ejec, sector_catastral)
-  JOIN manzana_catastral m USING (sec_ejec, sector_catastral, manzana_catastral);
+  JOIN habilitacion h USING (sec_ejec, habilitacion);
 
 -- A property with its location and every name.
 --

@@ -17,7 +17,11 @@ db::Query tiposUsados(const QString& tabla)
 {
     return {QString(R"(SELECT to_char(tipo_%1, 'FM00') AS codigo, descripcion AS nombre
                          FROM tipo_%1
-                        WHERE tipo_%1 IN (SELECT tipo_%1 FROM %1 WHERE %1 IN (SELECT %1 FROM cuadra_lado))
+                        WHERE tipo_%1 IN (SELECT n.tipo_%1
+                                            FROM %1 n
+                                           WHERE n.sec_ejec = :sec_ejec
+                                             AND EXISTS (SELECT FROM cuadra_lado l
+                                                          WHERE (l.sec_ejec, l.%1) = (n.sec_ejec, n.%1)))
                         ORDER BY tipo_%1)")
                 .arg(tabla)};
 }

@@ -7,7 +7,7 @@ namespace vask::cuadras {
 
 // The lists of the code boxes have codigo and nombre.
 
-/// The types that occur in block sides, of any unit.
+/// The types that occur in the unit's block sides.
 db::Query tiposDeVia();
 db::Query tiposDeHabilitacion();
 db::Query viasActivas(const Value& tipo);

@@ -69,6 +69,24 @@ TEST_F(Cuadras, BothSidesAreEnteredAtOnceAndCanThenBeFound)
     EXPECT_EQ(gridRows("grdCuadras"), listadas);
 }
 
+TEST_F(Cuadras, TheTypesToSearchByAreThoseOfTheUnitsOwnBlockSides)
+{
+    // The other unit's block side has codes that are also this unit's, of other types.
+    given(R"(SELECT instalacion.crear_unidad(100002, 'OTRA', '150590', 2021);
+             INSERT INTO habilitacion VALUES (100002, 1, 'LEJOS', NULL, 2);
+             INSERT INTO via VALUES (100002, 2, 6, 'LEJANA', NULL, 1, 9);
+             INSERT INTO cuadra_lado VALUES (91, 100002, 1, 2, 'A', 1, 1), (90, 100001, 1, 1, 'A', 7, 0))");
+    closeEverything();
+    open(abrir_wq_mant_cuadra_lado);
+    type("TxtTipo_via", "6\n");
+    type("TxtTipo_zona", "2\n");
+    EXPECT_THAT(said(), ElementsAre("Codigo Errado", "Codigo Errado"));
+    type("TxtTipo_via", "1\n");
+    type("TxtTipo_zona", "1\n");
+    EXPECT_EQ(text("TxtDes_Tipo_via") + text("TxtDes_Tipo_zona"), "AVENIDAURBANIZACION");
+    EXPECT_THAT(said(), IsEmpty());
+}
+
 TEST_F(Cuadras, ANewEntryIsComparedWithTheStoredOnes)
 {
     agregar("01 01 0001 1 4 0001 a");
