@@ -96,6 +96,9 @@ QIcon picture(const QString& name)
 void applyLook()
 {
     QApplication::setStyle(new Look);
+    // The style keeps what it draws under keys that hold the widget's palette, and boxes and headers have
+    // palettes of their own: every opening of a screen would add drawings that none uses again.
+    QPixmapCache::setCacheLimit(0);
     // In pixels, so that the largest screen fits 1366 x 768 whatever the desktop's settings.
     QFont font("Liberation Sans");
     font.setPixelSize(13);
