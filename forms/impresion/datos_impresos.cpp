@@ -22,7 +22,7 @@ void DatosImpresos::vaciar()
 }
 
 void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vector<Value>& expedientes,
-                           const std::function<void(bool)>& leida)
+                           const std::function<void(bool)>& leida, const std::function<bool()>& usarLote)
 {
     vaciar();
     const CursorImpreso& maestro = m_definicion.front();
@@ -45,10 +45,22 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
             leer(hijo, conTitular);
         for (const Value& expediente : lote)
             leida(std::ranges::binary_search(conTitular, expediente));
+        if (usarLote && !conTitular.empty()) {
+            relacionar();
+            const bool seguir = usarLote();
+            vaciar();
+            if (!seguir)
+                return;
+        }
     }
+    if (!usarLote)
+        relacionar();
+}
 
-    m_cursors[maestro.nombre].first();
-    for (const CursorImpreso& hijo : hijos)
+void DatosImpresos::relacionar()
+{
+    m_cursors[m_definicion.front().nombre].first();
+    for (const CursorImpreso& hijo : m_definicion | std::views::drop(1))
         m_cursors[hijo.nombre].relateTo(m_cursors[hijo.padre], hijo.enlace);
 }
 

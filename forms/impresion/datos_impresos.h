@@ -22,13 +22,17 @@ public:
     DatosImpresos(DataSession& cursors, std::vector<CursorImpreso> definicion);
 
     /// Reads the declarations, given in ascending order, many at a time. `leida` is told of each one, and
-    /// whether it will be printed.
+    /// whether it will be printed. With `usarLote`, each batch takes the place of the one before and is
+    /// handed to it, related and at its first row, and the reading stops when it answers false; without,
+    /// the cursors end with every batch.
     void llenar(db::Connection& connection, int ano, const std::vector<Value>& expedientes,
-                const std::function<void(bool tieneTitular)>& leida);
+                const std::function<void(bool tieneTitular)>& leida,
+                const std::function<bool()>& usarLote = {});
     void vaciar();
 
 private:
     void agregar(const CursorImpreso& destino, db::Result filas);
+    void relacionar();
 
     DataSession& m_cursors;
     std::vector<CursorImpreso> m_definicion;

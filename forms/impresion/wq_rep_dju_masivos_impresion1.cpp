@@ -1,5 +1,6 @@
 #include "impresion/abrir.h"
 #include "impresion/datos_impresos.h"
+#include "report/document.h"
 #include "report/output.h"
 #include "reports/reports.h"
 #include "ui/base_screens.h"
@@ -201,18 +202,38 @@ private:
 
     void ejecutar(Reporte reporte, Destino destino)
     {
-        if (!(reporte == DJU ? llenar_declaracion_jurada() : llenar_hoja_resumen()))
-            return;
         const std::vector layouts = reporte == DJU ? std::vector{reports::R_REP_DJU(), reports::R_REP_DJU_2()}
                                                    : std::vector{reports::r_rep_mae_hr()};
-        if (destino == VistaPreliminar)
-            return report::preview(*this, layouts);
+        if (destino == VistaPreliminar) {
+            if (reporte == DJU ? llenar_declaracion_jurada() : llenar_hoja_resumen())
+                report::preview(*this, layouts);
+            return;
+        }
+        // Each batch is printed and dropped before the next is read, so that the town is never held at once:
+        // the batches are read once to count the pages of every job, then once more for each job.
+        std::vector<std::unique_ptr<report::PrintRun>> trabajos;
+        const auto contar = [&] {
+            if (trabajos.empty())
+                for (const report::Layout& layout : layouts)
+                    trabajos.push_back(std::make_unique<report::PrintRun>(session, cursors, layout));
+            for (const auto& trabajo : trabajos)
+                trabajo->countPiece();
+            return true;
+        };
+        if (!(reporte == DJU ? llenar_declaracion_jurada(contar) : llenar_hoja_resumen(contar)))
+            return;
+        if (trabajos.empty())
+            throw Refusal("No hay datos para imprimir");
+        DatosImpresos& datos = reporte == DJU ? declaraciones : hojas;
         Tiraje tiraje(say, cursors[reporte == DJU ? "SQLCursor" : "SQLPredio_Expediente_Propietario"],
                       m_expedientes, std::ssize(layouts));
-        for (const report::Layout& layout : layouts) {
-            tiraje.empezar(layout.name);
-            tiraje.terminar(
-                report::print(*this, layout, [&](int, int paginas) { return tiraje.pagina(paginas); }));
+        for (size_t trabajo = 0; trabajo < layouts.size(); ++trabajo) {
+            tiraje.empezar(layouts[trabajo].name);
+            releer(datos, [&] {
+                return trabajos[trabajo]->printPiece(
+                    [&](int, int paginas) { return tiraje.pagina(paginas); });
+            });
+            tiraje.terminar(trabajos[trabajo]->finish());
             if (tiraje.detenido())
                 break;
         }
@@ -222,19 +243,21 @@ private:
             say.progress(m_omision);
     }
 
-    bool llenar_declaracion_jurada()
+    /// With `usarLote`, each batch is handed to it and dropped after it.
+    bool llenar_declaracion_jurada(const std::function<bool()>& usarLote = {})
     {
         return llenar(declaraciones, "No se ha seleccionado Declaraciones Juradas DJU para imprimir",
-                      "falta propietario");
+                      "falta propietario", usarLote);
     }
 
-    bool llenar_hoja_resumen()
+    bool llenar_hoja_resumen(const std::function<bool()>& usarLote = {})
     {
         return llenar(hojas, {"No se ha seleccionado ninguna Declaración Jurada", Message::Information},
-                      "No tiene propietario");
+                      "No tiene propietario", usarLote);
     }
 
-    bool llenar(DatosImpresos& datos, const Message& sinMarcas, const QString& sinTitular)
+    bool llenar(DatosImpresos& datos, const Message& sinMarcas, const QString& sinTitular,
+                const std::function<bool()>& usarLote)
     {
         declaraciones.vaciar();
         hojas.vaciar();
@@ -251,13 +274,32 @@ private:
         ejecutora.fill(connection, consultaDeEjecutora());
         descripciones.fill(connection, consultaDeDescripciones());
         int& contador = m_conTitular;
-        datos.llenar(connection, session.gcano_aplicacion, expedientes, [&](bool tieneTitular) {
-            if (tieneTitular)
-                avance.porcentaje_avance(std::ssize(expedientes), ++contador);
-            else
-                say.progress(m_omision = sinTitular);
-        });
+        datos.llenar(
+            connection, session.gcano_aplicacion, expedientes,
+            [&](bool tieneTitular) {
+                if (tieneTitular)
+                    avance.porcentaje_avance(std::ssize(expedientes), ++contador);
+                else
+                    say.progress(m_omision = sinTitular);
+            },
+            usarLote);
         return true;
+    }
+
+    /// The same declarations once more, telling nothing of them, but letting the windows paint.
+    void releer(DatosImpresos& datos, const std::function<bool()>& usarLote)
+    {
+        QElapsedTimer desdeRepintado;
+        desdeRepintado.start();
+        datos.llenar(
+            connection, session.gcano_aplicacion, m_expedientes,
+            [&](bool) {
+                if (desdeRepintado.hasExpired(100)) {
+                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                    desdeRepintado.start();
+                }
+            },
+            usarLote);
     }
 
     /// The note for a declaration that the run has skipped.

@@ -83,4 +83,49 @@ int Document::runAll(const QString& progress, int total, const Flow::Feeder& fee
     return pages;
 }
 
+PrintRun::PrintRun(Session& session, const DataSession& cursors, const Layout& layout)
+    : m_session(session), m_cursors(cursors), m_layout{layout},
+      m_job(std::make_unique<PrintJob>(session, layout))
+{
+}
+
+PrintRun::~PrintRun() = default;
+
+void PrintRun::countPiece()
+{
+    Flow({m_session, m_cursors}, Document(m_session, m_cursors, m_layout).paper(), [&](const Flow::Place&) {
+        ++m_pages;
+        return nullptr;
+    }).run(m_layout);
+}
+
+bool PrintRun::printPiece(const PageCheck& proceed)
+{
+    Scope scope(m_session, m_cursors);
+    scope.page = m_printed.pages;
+    scope.pages = m_pages;
+    Flow(std::move(scope), Document(m_session, m_cursors, m_layout).paper(),
+         [&](const Flow::Place&) -> Flow::Sheet {
+             if (proceed && (m_printed.stopped || !proceed(m_printed.pages + 1, m_pages))) {
+                 m_printed.stopped = true;
+                 return std::nullopt;
+             }
+             ++m_printed.pages;
+             return &m_job->nextPage();
+         })
+        .run(m_layout);
+    return !m_printed.stopped;
+}
+
+Printed PrintRun::finish()
+{
+    if (m_pages == 0)
+        throw Refusal("No hay datos para imprimir");
+    if (m_printed.pages > 0) {
+        m_job->finish();
+        m_printed.file = m_job->fileName();
+    }
+    return m_printed;
+}
+
 } // namespace vask::report

@@ -46,4 +46,31 @@ private:
     std::vector<Flow::Place> m_pages;
 };
 
+class PrintJob;
+
+/// A job, as Document::print makes it, over cursors that hold a piece of the rows at a time, so that no more
+/// than a piece is ever held. Every piece is counted first, so that each page can say how many there are,
+/// then printed; each piece begins a page.
+class PrintRun {
+public:
+    PrintRun(Session& session, const DataSession& cursors, const Layout& layout);
+    ~PrintRun();
+
+    /// The pages of the rows that the cursors hold now.
+    void countPiece();
+    /// The pages of the rows that the cursors hold now, numbered on from the last piece. False once `proceed`
+    /// has ended the job.
+    bool printPiece(const PageCheck& proceed = {});
+    /// Throws a Refusal when no piece had a page. A run that is not finished leaves nothing behind.
+    Printed finish();
+
+private:
+    Session& m_session;
+    const DataSession& m_cursors;
+    std::vector<Layout> m_layout;
+    std::unique_ptr<PrintJob> m_job;
+    int m_pages = 0;
+    Printed m_printed;
+};
+
 } // namespace vask::report

@@ -337,6 +337,7 @@ TEST_F(ImpresionMasiva, ARunLongerThanABatchKeepsEveryDeclarationWithItsOwnRows)
 
     const QStringList valores = printer.take().at(1).pages;
     ASSERT_THAT(valores, SizeIs(261));
+    EXPECT_THAT(valores.back(), Has("Página 261 de 261")) << "the numbers run on from batch to batch";
     for (int n = 1001; n <= 1260; ++n)
         ASSERT_THAT(valores[n - 1000],
                     testing::AllOf(Has(QString("Nº %1").arg(n)), Has("S/ " + (n + 0.25_d).grouped())));
