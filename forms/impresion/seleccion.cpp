@@ -4,39 +4,60 @@
 
 namespace vask::impresion {
 
-db::Query consultaDeCandidatos(int ano)
+namespace {
+
+int columnaDe(const db::Result& filas, const QString& nombre)
 {
-    // Codes and names are written once for each block side, not for each declaration.
+    const auto& columnas = filas.columns();
+    const auto columna = std::ranges::find_if(columnas, [&](const ColumnInfo& info) {
+        return info.name.compare(nombre, Qt::CaseInsensitive) == 0;
+    });
+    return columna == columnas.end() ? -1 : int(columna - columnas.begin());
+}
+
+} // namespace
+
+db::Query consultaDeLados()
+{
     return {R"(
-        WITH lados AS MATERIALIZED (
-            SELECT cuadra_lado_id, sector_catastral AS sector, manzana_catastral AS manzana,
-                   to_char(tipo_habilitacion, 'FM00') AS tipo_habilitacion,
-                   tipo_habilitacion_descripcion AS tipo_habilitacion_nombre,
-                   to_char(habilitacion, 'FM0000') AS habilitacion, habilitacion_nombre,
-                   to_char(via, 'FM0000') AS via, tipo_via_descripcion AS tipo_via_nombre,
-                   to_char(tipo_via, 'FM00') AS tipo_via, via_nombre, manzana_urbana, cuadra::text, lado::text,
-                   CASE lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS lado_descripcion,
-                   to_char(sector_catastral, 'FM00') AS sector_catastral, sector_descripcion,
-                   to_char(manzana_catastral, 'FM00') AS manzana_catastral, manzana_descripcion
-              FROM cuadra_lado_catastro_vw
-             WHERE sec_ejec = :sec_ejec),
-        declarados AS MATERIALIZED (
-            SELECT predio_expediente_id, numero_recepcion, numero_declaracion, numero_departamento, interior, u.*
-              FROM predio_expediente
-              JOIN predio_resumen USING (predio_expediente_id, sec_ejec)
-              JOIN predio USING (predio_id, sec_ejec)
-              JOIN predio_ubicacion u USING (predio_ubicacion_id, sec_ejec)
-             WHERE sec_ejec = :sec_ejec AND ano_aplicacion = :ano)
-        SELECT predio_expediente_id, numero_recepcion, numero_declaracion, tipo_habilitacion,
-               tipo_habilitacion_nombre, habilitacion, habilitacion_nombre, via, tipo_via_nombre, tipo_via,
-               via_nombre, manzana_urbana, cuadra, lado, lado_descripcion, block, lote, numero_direccion,
-               numero_alterno, km::text, l.sector_catastral, sector_descripcion AS descripcion_sector_catastral,
-               l.manzana_catastral, manzana_descripcion AS descripcion_manzana_catastral, numero_departamento,
-               interior
-          FROM declarados d
-          JOIN lados l ON (l.cuadra_lado_id, l.sector, l.manzana)
-                          = (d.cuadra_lado_id, d.sector_catastral, d.manzana_catastral))",
-            {{"ano", ano}}};
+        SELECT cl.cuadra_lado_id * 10000 + c.sector_catastral * 100 + c.manzana_catastral AS enlace,
+               to_char(h.tipo_habilitacion, 'FM00') AS tipo_habilitacion,
+               th.descripcion AS tipo_habilitacion_nombre,
+               to_char(cl.habilitacion, 'FM0000') AS habilitacion, h.nombre AS habilitacion_nombre,
+               to_char(cl.via, 'FM0000') AS via, tv.descripcion AS tipo_via_nombre,
+               to_char(v.tipo_via, 'FM00') AS tipo_via, v.nombre AS via_nombre, cl.manzana_urbana,
+               cl.cuadra::text, cl.lado::text,
+               CASE cl.lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS lado_descripcion,
+               to_char(c.sector_catastral, 'FM00') AS sector_catastral,
+               s.descripcion AS descripcion_sector_catastral,
+               to_char(c.manzana_catastral, 'FM00') AS manzana_catastral,
+               m.descripcion AS descripcion_manzana_catastral
+          FROM cuadra_lado cl
+          JOIN cuadra_lado_catastro c USING (cuadra_lado_id, sec_ejec)
+          JOIN via v USING (sec_ejec, via)
+          JOIN tipo_via tv USING (tipo_via)
+          JOIN habilitacion h USING (sec_ejec, habilitacion)
+          JOIN tipo_habilitacion th USING (tipo_habilitacion)
+          JOIN sector_catastral s USING (sec_ejec, sector_catastral)
+          JOIN manzana_catastral m USING (sec_ejec, sector_catastral, manzana_catastral)
+         WHERE cl.sec_ejec = :sec_ejec)"};
+}
+
+db::Query consultaDeCandidatos(int ano, const Value& desde, int cuantos)
+{
+    return {R"(
+        SELECT e.predio_expediente_id, e.numero_recepcion, e.numero_declaracion,
+               u.cuadra_lado_id * 10000 + u.sector_catastral * 100 + u.manzana_catastral AS enlace,
+               u.block, u.lote, u.numero_direccion, u.numero_alterno, u.km::text, p.numero_departamento,
+               p.interior
+          FROM predio_expediente e
+          JOIN predio_resumen r USING (predio_expediente_id, sec_ejec)
+          JOIN predio p USING (predio_id, sec_ejec)
+          JOIN predio_ubicacion u USING (predio_ubicacion_id, sec_ejec)
+         WHERE e.sec_ejec = :sec_ejec AND r.ano_aplicacion = :ano AND e.predio_expediente_id > :desde
+         ORDER BY e.predio_expediente_id
+         LIMIT :cuantos)",
+            {{"ano", ano}, {"desde", desde}, {"cuantos", cuantos}}};
 }
 
 const std::vector<Criterio>& criterios()
@@ -78,40 +99,81 @@ const std::vector<Criterio>& criterios()
     return lista;
 }
 
-Seleccion::Seleccion(const Cursor& candidatos)
+Seleccion::Seleccion(const db::Result& lados) : m_listas(criterios().size())
 {
-    const std::vector<CursorRow> filas = candidatos.rows();
-    for (const Criterio& criterio : criterios()) {
-        Lista& lista = m_listas.emplace_back();
-        const int deCodigo = candidatos.indexOf(criterio.columna);
-        const int deNombre = candidatos.indexOf(criterio.columnaDeNombre);
-        QHash<QString, int> entradaDeNombre;
-        for (const CursorRow& fila : filas) {
-            const QString codigo = trimmedRight(fila.at(deCodigo).text());
-            const QString nombre =
-                deNombre < 0 ? codigo
-                             : codigo + " - " + fila.at(deNombre).text().left(criterio.largoDeNombre);
-            auto entrada = entradaDeNombre.find(nombre);
-            if (entrada == entradaDeNombre.end()) {
-                entrada = entradaDeNombre.insert(nombre, std::ssize(lista.entradas));
-                lista.entradas.push_back({nombre, codigo});
-            }
-            lista.entradaDeCandidato.push_back(*entrada);
+    std::vector<std::pair<int, int>> columnas;
+    for (int numero = 0; numero < std::ssize(criterios()); ++numero)
+        if (const int codigo = columnaDe(lados, criterios()[numero].columna); codigo >= 0) {
+            m_deLado.push_back(numero);
+            columnas.emplace_back(codigo, columnaDe(lados, criterios()[numero].columnaDeNombre));
+        }
+    const int clave = columnaDe(lados, "enlace");
+    for (int fila = 0; fila < lados.size(); ++fila) {
+        m_lado.insert(lados.value(fila, clave).integer(), fila);
+        for (size_t n = 0; n < m_deLado.size(); ++n) {
+            const auto [codigo, nombre] = columnas[n];
+            m_entradasDeLado.push_back(entrada(m_deLado[n], lados.value(fila, codigo).text(),
+                                               nombre < 0 ? QString() : lados.value(fila, nombre).text()));
         }
     }
-    m_listas.front().candidatos.resize(filas.size());
-    std::iota(m_listas.front().candidatos.begin(), m_listas.front().candidatos.end(), 0);
+    m_listas.front().candidatos = std::make_shared<const std::vector<int>>();
+    elegir(0, todas);
+}
+
+int Seleccion::entrada(int numero, const QString& valor, const QString& nombre)
+{
+    const Criterio& criterio = criterios()[numero];
+    Lista& lista = m_listas[numero];
+    const QString codigo = trimmedRight(valor);
+    const QString texto =
+        criterio.columnaDeNombre.isEmpty() ? codigo : codigo + " - " + nombre.left(criterio.largoDeNombre);
+    auto entrada = lista.entradaDeNombre.find(texto);
+    if (entrada == lista.entradaDeNombre.end()) {
+        entrada = lista.entradaDeNombre.insert(texto, std::ssize(lista.entradas));
+        lista.entradas.push_back({texto, codigo});
+    }
+    return *entrada;
+}
+
+void Seleccion::agregar(const db::Result& candidatos)
+{
+    std::vector<std::pair<int, int>> propias;
+    for (int numero = 0; numero < std::ssize(criterios()); ++numero)
+        if (const int codigo = columnaDe(candidatos, criterios()[numero].columna); codigo >= 0)
+            propias.emplace_back(numero, codigo);
+    const int clave = columnaDe(candidatos, "enlace");
+    const int id = columnaDe(candidatos, "predio_expediente_id");
+    const int declaracion = columnaDe(candidatos, "numero_declaracion");
+    const int recepcion = columnaDe(candidatos, "numero_recepcion");
+
+    for (int fila = 0; fila < candidatos.size(); ++fila) {
+        const Value enlace = candidatos.value(fila, clave);
+        const auto deLado = enlace.isNull() ? m_lado.end() : m_lado.find(enlace.integer());
+        if (deLado == m_lado.end())
+            continue;
+        for (size_t n = 0; n < m_deLado.size(); ++n)
+            m_listas[m_deLado[n]].entradaDeCandidato.push_back(
+                m_entradasDeLado[*deLado * m_deLado.size() + n]);
+        for (const auto& [numero, codigo] : propias)
+            m_listas[numero].entradaDeCandidato.push_back(
+                entrada(numero, candidatos.value(fila, codigo).text(), {}));
+        m_candidatos.push_back({candidatos.value(fila, id), candidatos.value(fila, declaracion).text(),
+                                candidatos.value(fila, recepcion).text()});
+    }
+    std::vector<int> todos(m_candidatos.size());
+    std::iota(todos.begin(), todos.end(), 0);
+    m_listas.front().candidatos = std::make_shared<const std::vector<int>>(std::move(todos));
     elegir(0, todas);
 }
 
 std::vector<Seleccion::Entrada> Seleccion::entradas(int numero) const
 {
     const Lista& lista = m_listas[numero];
-    if (lista.entradas.empty())
+    if (m_candidatos.empty())
         return {};
 
     std::vector<bool> presente(lista.entradas.size());
-    for (const int candidato : lista.candidatos)
+    for (const int candidato : *lista.candidatos)
         presente[lista.entradaDeCandidato[candidato]] = true;
     std::vector<Entrada> entradas{{"Todas", todas}};
     for (size_t entrada = 0; entrada < presente.size(); ++entrada)
@@ -121,29 +183,35 @@ std::vector<Seleccion::Entrada> Seleccion::entradas(int numero) const
     return entradas;
 }
 
+std::shared_ptr<const std::vector<int>> Seleccion::pasan(int numero) const
+{
+    const Lista& lista = m_listas[numero];
+    if (lista.eleccion.isEmpty())
+        return lista.candidatos;
+    std::vector<int> candidatos;
+    for (const int candidato : *lista.candidatos)
+        if (lista.entradas[lista.entradaDeCandidato[candidato]].codigo == lista.eleccion)
+            candidatos.push_back(candidato);
+    return std::make_shared<const std::vector<int>>(std::move(candidatos));
+}
+
 void Seleccion::elegir(int numero, const QString& codigo)
 {
-    Lista& elegida = m_listas[numero];
-    elegida.eleccion = codigo.startsWith(todas) ? QString() : codigo;
-
-    std::vector<int> candidatos = elegida.candidatos;
-    if (!elegida.eleccion.isEmpty())
-        std::erase_if(candidatos, [&](int candidato) {
-            return elegida.entradas[elegida.entradaDeCandidato[candidato]].codigo != codigo;
-        });
+    m_listas[numero].eleccion = codigo.startsWith(todas) ? QString() : codigo;
+    const auto candidatos = pasan(numero);
     for (Lista& siguiente : m_listas | std::views::drop(numero + 1)) {
         siguiente.eleccion.clear();
         siguiente.candidatos = candidatos;
     }
 }
 
-Record Seleccion::condiciones() const
+std::vector<Candidato> Seleccion::elegidos() const
 {
-    Record condiciones;
-    for (size_t numero = 0; numero < m_listas.size(); ++numero)
-        if (const QString& eleccion = m_listas[numero].eleccion; !eleccion.isEmpty())
-            condiciones.set(criterios()[numero].columna, eleccion);
-    return condiciones;
+    std::vector<Candidato> elegidos;
+    const auto pasan = this->pasan(std::ssize(m_listas) - 1);
+    for (const int candidato : *pasan)
+        elegidos.push_back(m_candidatos[candidato]);
+    return elegidos;
 }
 
 QString Seleccion::texto() const

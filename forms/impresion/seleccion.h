@@ -4,8 +4,12 @@
 
 namespace vask::impresion {
 
-/// Every declaration of the unit with a summary for the year, and where its property lies.
-db::Query consultaDeCandidatos(int ano);
+/// The unit's block sides, once for each of their cadastral links, with every name that the lists show.
+/// `enlace` is the key of the link, which candidates carry too.
+db::Query consultaDeLados();
+/// The declarations of the unit with a summary for the year and where their properties lie: the next
+/// `cuantos` after the id `desde`, in the order of their ids.
+db::Query consultaDeCandidatos(int ano, const Value& desde, int cuantos);
 
 /// One of the lists that narrow the candidates.
 struct Criterio {
@@ -24,6 +28,13 @@ struct Criterio {
 /// From the development down to the kilometre.
 const std::vector<Criterio>& criterios();
 
+/// A declaration as the print list shows it.
+struct Candidato {
+    Value predio_expediente_id;
+    QString numero_declaracion;
+    QString numero_recepcion;
+};
+
 /// The choices made in the lists, each of which narrows the lists after it.
 class Seleccion {
 public:
@@ -33,29 +44,43 @@ public:
     };
     static inline const QString todas = "*";
 
-    /// Reads the candidates once, so that a choice only compares integers.
-    explicit Seleccion(const Cursor& candidatos);
+    /// Knows the block sides, so that a candidate is read with their names in one pass.
+    explicit Seleccion(const db::Result& lados);
+
+    /// Adds candidates, of which those on none of the block sides are none. Every list goes back to all.
+    void agregar(const db::Result& candidatos);
+    int cantidad() const { return std::ssize(m_candidatos); }
 
     /// What the list offers under the choices above it; nothing at all without candidates.
     std::vector<Entrada> entradas(int lista) const;
     /// The lists after it go back to all. A blank code, like `todas`, is no condition.
     void elegir(int lista, const QString& codigo);
 
-    /// Column and value of each condition.
-    Record condiciones() const;
-    /// The same, for the clerk to read. It is never evaluated.
+    /// The candidates that every choice lets through, in the order read.
+    std::vector<Candidato> elegidos() const;
+    /// The conditions, for the clerk to read. It is never evaluated.
     QString texto() const;
 
 private:
     struct Lista {
         std::vector<Entrada> entradas;
+        QHash<QString, int> entradaDeNombre;
         std::vector<int> entradaDeCandidato;
         QString eleccion;
-        /// The candidates that the lists above let through.
-        std::vector<int> candidatos;
+        /// The candidates that the lists above let through, shared by the lists after a choice.
+        std::shared_ptr<const std::vector<int>> candidatos;
     };
 
+    int entrada(int lista, const QString& codigo, const QString& nombre);
+    /// Those that the list lets through of the ones that the lists above do.
+    std::shared_ptr<const std::vector<int>> pasan(int lista) const;
+
     std::vector<Lista> m_listas;
+    /// The lists whose column is the block side's, and the entries of each block side in them.
+    std::vector<int> m_deLado;
+    std::vector<int> m_entradasDeLado;
+    QHash<qint64, int> m_lado;
+    std::vector<Candidato> m_candidatos;
 };
 
 } // namespace vask::impresion

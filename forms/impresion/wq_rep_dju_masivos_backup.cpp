@@ -7,6 +7,30 @@ namespace {
 
 using namespace impresion;
 
+/// Enough to show the screen at once; the rest come in batches of the second size.
+constexpr int candidatosAlAbrir = 1'000;
+constexpr int candidatosPorLote = 10'000;
+
+/// Runs an action before each press of a key, but Esc, or of a button of the mouse in the widgets it watches.
+class AntesDeTocar : public QObject {
+public:
+    AntesDeTocar(QObject* parent, std::function<void()> accion) : QObject(parent), m_accion(std::move(accion))
+    {
+    }
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool tecla =
+            event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() != Qt::Key_Escape;
+        if (tecla || event->type() == QEvent::MouseButtonPress)
+            m_accion();
+        return false;
+    }
+
+    std::function<void()> m_accion;
+};
+
 /// A sketch of nine blocks, one of which stands out.
 class Plano : public QWidget {
 public:
@@ -61,10 +85,15 @@ public:
             connect(&lista, &QComboBox::activated, this, [=, this] { guard([=, this] { elegir(numero); }); });
             if (numero < 4)
                 lista.caption()->setMinimumWidth(175);
+            lista.installEventFilter(&antesDeElegir);
             listas.push_back({entradas, lista});
             ++numero;
         }
+        leerLote(candidatosAlAbrir);
         llenarDesde(0);
+        // Once the screen is drawn.
+        if (!leidos)
+            QTimer::singleShot(50, this, [this] { guard([this] { seguirLeyendo(); }); });
 
         const auto lista = [this](int numero) -> auto&
         {
@@ -91,11 +120,60 @@ private:
         bccombobox& control;
     };
 
-    const Cursor& leerCandidatos()
+    /// A failure is told as a failed fill, and leaves the lists empty.
+    db::Result leerLados()
     {
-        Cursor& candidatos = crear_cursoradapter("CInfoDJU_Predios", "CurInfoDJU_Predios");
-        cargar_cursoradapter(candidatos, consultaDeCandidatos(session.gcano_aplicacion));
-        return candidatos;
+        try {
+            return connection.query(consultaDeLados().sql);
+        } catch (const std::exception& fallo) {
+            session.messenger.fillFailed("CInfoDJU_Predios", fallo);
+            leidos = true;
+            return {};
+        }
+    }
+
+    void leerLote(int cuantos)
+    {
+        if (leidos)
+            return;
+        const db::Query lote = consultaDeCandidatos(session.gcano_aplicacion, ultimoLeido, cuantos);
+        db::Result filas;
+        try {
+            filas = connection.query(lote.sql, lote.parameters);
+        } catch (const std::exception& fallo) {
+            session.messenger.fillFailed("CInfoDJU_Predios", fallo);
+            leidos = true;
+            return;
+        }
+        seleccion.agregar(filas);
+        if (filas.size() < cuantos)
+            leidos = true;
+        else
+            ultimoLeido = filas.value(filas.size() - 1, 0);
+    }
+
+    /// A batch at a time, between the clerk's events; the lists are filled once all are in.
+    void seguirLeyendo()
+    {
+        if (leidos)
+            return;
+        leerLote(candidatosPorLote);
+        if (leidos)
+            llenarDesde(0);
+        else
+            QTimer::singleShot(0, this, [this] { guard([this] { seguirLeyendo(); }); });
+    }
+
+    /// What is still to come, for the clerk is about to use the lists.
+    void completar()
+    {
+        if (leidos)
+            return;
+        setCursor(Qt::WaitCursor);
+        const auto restituir = qScopeGuard([this] { unsetCursor(); });
+        while (!leidos)
+            leerLote(candidatosPorLote);
+        llenarDesde(0);
     }
 
     void elegir(int numero)
@@ -118,13 +196,19 @@ private:
         }
     }
 
-    Seleccion seleccion{leerCandidatos()};
+    bool leidos = false;
+    Value ultimoLeido = 0;
+    Seleccion seleccion{leerLados()};
+    AntesDeTocar& antesDeElegir = *new AntesDeTocar(this, [this] { guard([this] { completar(); }); });
     std::vector<Lista> listas;
     Plano& plano = *new Plano(this);
     bceditbox& lcfiltro = memo("lcfiltro").lines(3).displayOnly().shows([this] { return seleccion.texto(); });
     bccommandbutton& cmdRegistros =
         button("cmdRegistros", "&Registros Seleccionados",
-               [this] { abrir_wq_rep_dju_masivos_impresion1(*this, seleccion.condiciones()); })
+               [this] {
+                   completar();
+                   abrir_wq_rep_dju_masivos_impresion1(*this, seleccion.elegidos());
+               })
             .withPicture("datagrid.bmp")
             .tip("Lista de Registros")
             .skipTab();

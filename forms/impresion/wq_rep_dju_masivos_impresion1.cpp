@@ -149,11 +149,11 @@ private:
 
 class wq_rep_dju_masivos_impresion1 final : public sform {
 public:
-    wq_rep_dju_masivos_impresion1(Opener opener, const Record& wcFiltro)
+    wq_rep_dju_masivos_impresion1(Opener opener, const std::vector<Candidato>& candidatos)
         : sform(opener, "wq_rep_dju_masivos_impresion1",
                 QString("Reportes Masivos-%1").arg(opener.session.gcano_aplicacion))
     {
-        carga_datos(wcFiltro);
+        carga_datos(candidatos);
         mostrarReporte();
         Column{Row{grdRegistros,
                    Column{Group{"Seleccione Reporte", opgReporte}, Group{"Seleccione Destino", opgDestino},
@@ -165,12 +165,12 @@ public:
     }
 
 private:
-    void carga_datos(const Record& filtro)
+    void carga_datos(const std::vector<Candidato>& candidatos)
     {
-        for (const CursorRow& candidato : cursorNamed("CurInfoDJU_Predios").rowsWhere(filtro))
-            registros.append({{"Predio_Expediente_ID", candidato["predio_expediente_id"]},
-                              {"Numero_Declaracion", candidato["numero_declaracion"]},
-                              {"Numero_Recepcion", candidato["numero_recepcion"]}});
+        for (const Candidato& candidato : candidatos)
+            registros.append({{"Predio_Expediente_ID", candidato.predio_expediente_id},
+                              {"Numero_Declaracion", candidato.numero_declaracion},
+                              {"Numero_Recepcion", candidato.numero_recepcion}});
         registros.setOrder("Predio_Expediente_ID");
         registros.first();
     }
@@ -355,9 +355,9 @@ private:
 
 } // namespace
 
-void abrir_wq_rep_dju_masivos_impresion1(Opener opener, const Record& wcFiltro)
+void abrir_wq_rep_dju_masivos_impresion1(Opener opener, const std::vector<impresion::Candidato>& candidatos)
 {
-    runModal<wq_rep_dju_masivos_impresion1>(opener, wcFiltro);
+    runModal<wq_rep_dju_masivos_impresion1>(opener, candidatos);
 }
 
 } // namespace vask

@@ -119,6 +119,26 @@ TEST_F(ImpresionMasiva, WithoutCandidatesThereIsNothingToChooseOrPrint)
     EXPECT_THAT(said(), ElementsAre("No se ha seleccionado ninguna Declaración Jurada"));
 }
 
+TEST_F(ImpresionMasiva, TheListsWaitForTheCandidatesThatAreStillToCome)
+{
+    // More than the screen reads before it shows itself, all where declaration 54 is.
+    given(R"(INSERT INTO predio_expediente
+             SELECT (jsonb_populate_record(e, jsonb_build_object('predio_expediente_id', n, 'numero_declaracion', n))).*
+               FROM predio_expediente e, generate_series(1001, 2500) AS n WHERE predio_expediente_id = 54;
+             INSERT INTO predio_resumen (predio_expediente_id, sec_ejec, ano_aplicacion)
+             SELECT n, 100001, 2026 FROM generate_series(1001, 2500) AS n)");
+    open(abrir_wq_rep_dju_masivos_backup);
+    choose("cbKm", "14");
+    const QList<int> kilometro = seleccionadas();
+    ASSERT_THAT(kilometro, SizeIs(1501));
+    EXPECT_EQ(kilometro.front(), 54);
+    EXPECT_EQ(kilometro.back(), 2500);
+
+    closeEverything();
+    open(abrir_wq_rep_dju_masivos_backup);
+    EXPECT_THAT(seleccionadas(), SizeIs(1546)) << "the button waits too";
+}
+
 TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
 {
     marcar({59, 14, 19, 35});
