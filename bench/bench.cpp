@@ -154,6 +154,23 @@ void BareConnection::fetch(const QString& sql) const
         throw std::runtime_error(PQerrorMessage(m_handle.get()));
 }
 
+BareConnection::Rows BareConnection::rows(const QString& sql) const
+{
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(m_handle.get(), qUtf8Printable(sql)),
+                                                                PQclear);
+    if (PQresultStatus(result.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQerrorMessage(m_handle.get()));
+    Rows rows;
+    for (int column = 0; column < PQnfields(result.get()); ++column)
+        rows.columns << PQfname(result.get(), column);
+    for (int row = 0; row < PQntuples(result.get()); ++row) {
+        QStringList& values = rows.rows.emplace_back();
+        for (int column = 0; column < rows.columns.size(); ++column)
+            values << QString::fromUtf8(PQgetvalue(result.get(), row, column));
+    }
+    return rows;
+}
+
 } // namespace vask::bench
 
 int main(int argc, char** argv)

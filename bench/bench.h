@@ -45,6 +45,13 @@ public:
 
     void fetch(const QString& sql) const;
 
+    struct Rows {
+        QStringList columns;
+        std::vector<QStringList> rows;
+    };
+    /// Each value as its text.
+    Rows rows(const QString& sql) const;
+
 private:
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_handle;
 };

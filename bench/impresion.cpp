@@ -7,70 +7,84 @@
 #include "report/document.h"
 #include "reports/reports.h"
 
+#include <QPaintEngine>
+
+#include <span>
+
 namespace vask::bench {
 namespace {
 
-/// The texts and boxes of a page, and nothing about their looks.
-struct Marks {
-    std::vector<std::pair<QPointF, QString>> texts;
-    std::vector<QRectF> boxes;
-};
-
-class MarkRecorder : public QPaintDevice, QPaintEngine {
+/// The painter's calls of a page, as the bare program makes them again: boxes, and texts at a point, each
+/// with the pen, brush, font and transformation in force.
+class PageRecorder : public QPaintDevice, QPaintEngine {
 public:
-    MarkRecorder() : QPaintEngine(AllFeatures) {}
-
-    Marks marks;
+    PageRecorder(QDataStream& stream) : QPaintEngine(AllFeatures), m_stream(stream) {}
 
 private:
-    QPaintEngine* paintEngine() const override { return const_cast<MarkRecorder*>(this); }
+    QPaintEngine* paintEngine() const override { return const_cast<PageRecorder*>(this); }
     int metric(PaintDeviceMetric metric) const override
     {
-        return metric >= PdmDevicePixelRatio ? QPaintDevice::metric(metric) : 96;
+        return metric >= PdmDevicePixelRatio ? QPaintDevice::metric(metric) : report::dotsPerInch;
     }
     Type type() const override { return User; }
     bool begin(QPaintDevice*) override { return true; }
-    bool end() override { return true; }
-    void updateState(const QPaintEngineState&) override {}
+    bool end() override
+    {
+        m_stream << quint8(2);
+        return true;
+    }
+    void updateState(const QPaintEngineState& state) override
+    {
+        m_pen = state.pen();
+        m_brush = state.brush();
+        m_font = state.font();
+        m_transform = state.transform();
+    }
     void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
     void drawTextItem(const QPointF& at, const QTextItem& item) override
     {
-        marks.texts.emplace_back(at, item.text());
+        m_stream << quint8(1) << m_transform << m_pen << m_brush << m_font << at << item.text();
     }
     using QPaintEngine::drawRects;
     void drawRects(const QRectF* boxes, int count) override
     {
-        marks.boxes.insert(marks.boxes.end(), boxes, boxes + count);
+        for (const QRectF& box : std::span(boxes, count))
+            m_stream << quint8(0) << m_transform << m_pen << m_brush << m_font << box;
     }
+
+    QDataStream& m_stream;
+    QPen m_pen;
+    QBrush m_brush;
+    QFont m_font;
+    QTransform m_transform;
 };
 
-/// What a hundred pages of the run hold, taken evenly from both layouts.
-std::vector<Marks> sampleOf(const report::Document& document)
+/// A hundred pages of the document, taken evenly from both layouts, in a file for the bare program.
+void samplePages(const report::Document& document, const QString& file)
 {
-    std::vector<Marks> pages;
+    QFile pages(file);
+    pages.open(QIODevice::WriteOnly);
+    QDataStream stream(&pages);
     for (int sample = 0; sample < 100; ++sample) {
-        MarkRecorder recorder;
+        PageRecorder recorder(stream);
         QPainter painter(&recorder);
         document.drawPage(painter, sample * document.pageCount() / 100);
-        pages.push_back(recorder.marks);
     }
-    return pages;
 }
 
-void drawBare(const QString& file, const std::vector<Marks>& sample, int pages)
+struct BareRun {
+    Figure time;
+    /// How far drawing raised the program's resident memory at its highest.
+    Figure memory;
+};
+
+/// Qt alone, drawing that many of the sampled pages into a PDF.
+BareRun barePrint(const QString& pictures, const QString& pdf, int pages)
 {
-    QPdfWriter writer(file);
-    writer.setResolution(report::dotsPerInch);
-    QPainter painter(&writer);
-    painter.setFont(QFont("Liberation Sans", 8));
-    for (int page = 0; page < pages; ++page) {
-        const Marks& marks = sample[page % sample.size()];
-        for (const QRectF& box : marks.boxes)
-            painter.drawRect(box);
-        for (const auto& [at, text] : marks.texts)
-            painter.drawText(at, text);
-        writer.newPage();
-    }
+    const QStringList figures =
+        outputOf(VASK_BARE, {"pages", pictures, pdf, QString::number(pages)}).trimmed().split(' ');
+    QFile::remove(pdf);
+    return {{figures[0].toDouble(), "ms"}, {figures[1].toDouble() - figures[2].toDouble(), "MB"}};
 }
 
 /// The longest time for which the application's events went unattended during the work.
@@ -103,69 +117,229 @@ void tick(const DataSession& cursors, int declarations)
             declaration.set("Seleccionado", wanted);
 }
 
+/// Until the box that says what was printed.
 Figure timeToPrint(Workstation& desk)
 {
     const Figure time = timeOf([&] { desk.click("cmdEjecutar"); }, 1);
+    desk.press(Qt::Key_Return);
     desk.screen(printList);
     return time;
 }
 
+/// The pages of the files that the runs left, which are taken away.
+int pagesPrinted(const Workstation& desk)
+{
+    int pages = 0;
+    for (const QFileInfo& file : QDir(desk.home.filePath("pdf")).entryInfoList(QDir::Files)) {
+        pages += outputOf("pdfinfo", {file.filePath()}).section("Pages:", 1).section('\n', 0, 0).toInt();
+        QFile::remove(file.filePath());
+    }
+    return pages;
+}
+
+/// A statement with its values written in, for the bare connection.
+QString written(const db::Query& query)
+{
+    QString sql = query.sql;
+    for (const auto& [name, value] : query.parameters.with({{"sec_ejec", test::unit}}))
+        sql.replace(':' + name, value.text());
+    return sql;
+}
+
+/// Every candidate with its location, in one row: what the bare choice works on.
+const QString everyCandidate = QString(R"(
+    SELECT e.predio_expediente_id, l.*, u.block, u.lote, u.numero_direccion, u.numero_alterno, u.km::text, p.numero_departamento,
+           p.interior
+      FROM predio_expediente e
+      JOIN predio_resumen r USING (predio_expediente_id, sec_ejec)
+      JOIN predio p USING (predio_id, sec_ejec)
+      JOIN predio_ubicacion u USING (predio_ubicacion_id, sec_ejec)
+      JOIN (%1) l ON l.enlace = u.cuadra_lado_id * 10000 + u.sector_catastral * 100 + u.manzana_catastral
+     WHERE e.sec_ejec = %2 AND r.ano_aplicacion = %3
+     ORDER BY e.predio_expediente_id)")
+                                   .arg(written(impresion::consultaDeLados()))
+                                   .arg(test::unit)
+                                   .arg(test::workingYear);
+
+/// The work of a choice in the first list with nothing around it, on candidates whose entries are numbered
+/// beforehand: the entries of every other list among the candidates that it lets through, in order, put into
+/// boxes.
+class BareChoice {
+public:
+    explicit BareChoice(const BareConnection::Rows& rows) : m_texts(impresion::criterios().size())
+    {
+        const std::vector<impresion::Criterio>& lists = impresion::criterios();
+        const auto column = [&](const QString& name) { return rows.columns.indexOf(name.toLower()); };
+        std::vector<std::unordered_map<QString, int>> numbers(lists.size());
+        for (const QStringList& row : rows.rows) {
+            std::vector<int>& entries = m_candidates.emplace_back();
+            for (size_t list = 0; list < lists.size(); ++list) {
+                const QString code = row[column(lists[list].columna)].trimmed();
+                const QString text =
+                    lists[list].columnaDeNombre.isEmpty()
+                        ? code
+                        : code + " - " +
+                              row[column(lists[list].columnaDeNombre)].left(lists[list].largoDeNombre);
+                const auto number = numbers[list].try_emplace(text, int(m_texts[list].size()));
+                if (number.second)
+                    m_texts[list].push_back(text);
+                entries.push_back(number.first->second);
+            }
+        }
+        for (size_t box = 1; box < lists.size(); ++box)
+            m_boxes.push_back(std::make_unique<QComboBox>());
+    }
+
+    void choose(const QString& text)
+    {
+        const int chosen = int(std::ranges::find(m_texts.front(), text) - m_texts.front().begin());
+        std::vector<std::vector<bool>> present;
+        for (size_t list = 1; list < m_texts.size(); ++list)
+            present.emplace_back(m_texts[list].size());
+        for (const std::vector<int>& entries : m_candidates)
+            if (entries.front() == chosen)
+                for (size_t list = 1; list < entries.size(); ++list)
+                    present[list - 1][entries[list]] = true;
+        for (size_t list = 1; list < m_texts.size(); ++list) {
+            QStringList shown;
+            for (size_t entry = 0; entry < m_texts[list].size(); ++entry)
+                if (present[list - 1][entry])
+                    shown << m_texts[list][entry];
+            shown.sort();
+            m_boxes[list - 1]->clear();
+            m_boxes[list - 1]->addItems(QStringList{"Todas"} + shown);
+        }
+    }
+
+private:
+    std::vector<std::vector<QString>> m_texts;
+    std::vector<std::vector<int>> m_candidates;
+    std::vector<std::unique_ptr<QComboBox>> m_boxes;
+};
+
+// Opening and the first choice against the same statements fetched bare; a later choice against the same
+// work in plain containers.
 const Measure selection("impresion.seleccion", [] {
     const test::TestDatabase& database = city(metropolis, Records::Declarations);
     const BareConnection bare(database.settings());
-    const QString sql = impresion::consultaDeCandidatos(test::workingYear)
-                            .sql.replace(":sec_ejec", QString::number(test::unit))
-                            .replace(":ano", QString::number(test::workingYear));
-    const Figure fetch = timeOf([&] { bare.fetch(sql); });
+    const QString sides = written(impresion::consultaDeLados());
+    const auto batch = [](const Value& after, int count) {
+        return written(impresion::consultaDeCandidatos(test::workingYear, after, count));
+    };
+    const BareConnection::Rows candidates = bare.rows(everyCandidate);
+    std::vector<QString> rest;
+    for (size_t first = 1'000; first < candidates.rows.size(); first += 10'000)
+        rest.push_back(batch(candidates.rows[first - 1][0], 10'000));
 
     Workstation desk(database);
     const auto open = [&] {
         desk.closeEverything();
-        desk.act([&] { abrir_wq_rep_dju_masivos_backup(desk.session); });
-        desk.screen("wq_rep_dju_masivos_backup");
+        return timeOf(
+            [&] {
+                desk.act([&] { abrir_wq_rep_dju_masivos_backup(desk.session); });
+                desk.screen("wq_rep_dju_masivos_backup");
+            },
+            1);
     };
-    atMost(3, "impresion.seleccion opens, 150,000 rows", timeOf(open), fetch);
+    const auto openBare = [&] {
+        return timeOf(
+            [&] {
+                bare.fetch(sides);
+                bare.fetch(batch(0, 1'000));
+            },
+            1);
+    };
     const auto choose = [&] { desk.choose("cbTipoHabilitacion", "01 - "); };
-    atMost(1, "impresion.seleccion a choice", timeOf(choose, 1), fetch);
+    const auto firstChoice = [&] {
+        open();
+        return timeOf(choose, 1);
+    };
+    BareChoice choice(candidates);
+    const auto restBare = [&] {
+        return timeOf(
+            [&] {
+                for (const QString& sql : rest)
+                    bare.fetch(sql);
+                choice.choose(desk.text("cbTipoHabilitacion"));
+            },
+            1);
+    };
+    open();
+    const std::vector<Figure> opening = bestInTurns({open, openBare, firstChoice, restBare});
+    atMost(3, "impresion.seleccion opens, 150,000 candidates", opening[0], opening[1]);
+    atMost(1.5, "impresion.seleccion first choice, while the rest come", opening[2], opening[3]);
+
+    const auto later = [&] { return timeOf([&] { desk.choose("cbTipoHabilitacion", "02 - "); }, 1); };
+    const auto laterBare = [&] { return timeOf([&] { choice.choose(desk.text("cbTipoHabilitacion")); }, 1); };
+    const std::vector<Figure> choosing = bestInTurns({later, laterBare});
+    atMost(2, "impresion.seleccion a later choice", choosing[0], choosing[1]);
 });
 
+// Printing to PDF against Qt alone making the same painter's calls for as many pages into a PDF of its own
+// (bench/bare); its memory against what the same raises the bare program's.
 const Measure massRun("impresion.masiva", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
+    const QString pictures = desk.home.filePath("pages.calls");
+    constexpr int sampled = 2'000;
+    tick(cursors, sampled);
+    desk.click("Vista Preliminar");
+    desk.click("cmdEjecutar");
+    report::Document document(desk.session, cursors, {reports::R_REP_DJU(), reports::R_REP_DJU_2()});
+    document.paginate();
+    samplePages(document, pictures);
+
+    QImage view(document.paper().toSize() / 2, QImage::Format_RGB32);
+    QPainter painter(&view);
+    painter.scale(0.5, 0.5);
+    const int lastPage = document.pageCount() - 1;
+    atMost(2, "impresion.masiva preview, last and first page",
+           timeOf([&] { document.drawPage(painter, lastPage); }),
+           timeOf([&] { document.drawPage(painter, 0); }));
+    desk.click("Salir");
+    desk.click("Impresora");
+
+    int pages = 0;
+    const auto product = [&] {
+        const Figure time = timeToPrint(desk);
+        pages = pagesPrinted(desk);
+        return Figure{pages / time.value * 1e3, "pages/s"};
+    };
+    const auto bare = [&] {
+        return Figure{pages / barePrint(pictures, desk.home.filePath("bare.pdf"), pages).time.value * 1e3,
+                      "pages/s"};
+    };
+    const std::vector<Figure> speeds = bestInTurns({product, bare}, 3);
+    atLeast(0.9, "impresion.masiva 2,000 declarations to PDF", speeds[0], speeds[1]);
+
     const auto printThousand = [&] {
         tick(cursors, 1'000);
-        return timeToPrint(desk).value;
+        const Figure time = timeToPrint(desk);
+        pagesPrinted(desk);
+        return time.value;
     };
     const double before = printThousand();
     tick(cursors, 10'000);
     double large = 0;
     Figure pause;
-    const Figure memory =
-        peakMemoryOf([&] { pause = longestPauseOf([&] { large = timeToPrint(desk).value; }); });
-
-    report::Document document(desk.session, cursors, {reports::R_REP_DJU(), reports::R_REP_DJU_2()});
-    document.paginate();
-    const int pages = document.pageCount();
-    const std::vector<Marks> sample = sampleOf(document);
-    const int barePages = pages / 4;
-    const Figure bare = timeOf([&] { drawBare(desk.home.filePath("bare.pdf"), sample, barePages); }, 1);
-
-    atLeast(0.6, "impresion.masiva 10,000 declarations to PDF", {pages / large * 1e3, "pages/s"},
-            {barePages / bare.value * 1e3, "pages/s"});
-    atMost(1, "impresion.masiva memory", memory, {400, "MB"});
+    const Figure memory = memoryOf([&] { pause = longestPauseOf([&] { large = timeToPrint(desk).value; }); });
+    pages = pagesPrinted(desk);
+    atMost(2, "impresion.masiva memory, 10,000 declarations to PDF", memory,
+           barePrint(pictures, desk.home.filePath("bare.pdf"), pages).memory);
     atMost(1, "impresion.masiva longest without repainting", pause, {1000, "ms"});
-
-    QImage view(document.paper().toSize() / 2, QImage::Format_RGB32);
-    QPainter painter(&view);
-    painter.scale(0.5, 0.5);
-    atMost(2, "impresion.masiva preview, last and first page",
-           timeOf([&] { document.drawPage(painter, pages - 1); }),
-           timeOf([&] { document.drawPage(painter, 0); }));
-
     // On both sides of the long run, during which the machine may have grown busier or quieter.
     const double small = (before + printThousand()) / 2;
     atMost(1.3, "impresion.masiva each at 10,000 and at 1,000", {large / 10'000, "ms"},
            {small / 1'000, "ms"});
+
+    // Three times as many: what the run holds must not grow with it, beyond what the PDF itself needs.
+    tick(cursors, 30'000);
+    Figure peak;
+    const Figure more = memoryOf([&] { peak = peakMemoryOf([&] { timeToPrint(desk); }); });
+    pages = pagesPrinted(desk);
+    atMost(2, "impresion.masiva memory, 30,000 declarations to PDF", more,
+           barePrint(pictures, desk.home.filePath("bare.pdf"), pages).memory);
+    withoutGoal("impresion.masiva peak of the process, 30,000 to PDF", peak);
 });
 
 const Measure summarySheets("impresion.hojas", [] {

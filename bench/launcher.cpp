@@ -7,6 +7,8 @@
 #include "launcher/commands.h"
 #include "prgs/password.h"
 
+#include <malloc.h>
+
 #include <ranges>
 
 namespace vask::bench {
@@ -105,9 +107,19 @@ const Measure realProgram("launcher.program", [] {
     outputOf("xdotool",
              QString("windowfocus --sync %1 key a n a Return s o l Return").arg(display.login()).split(' '));
     display.waitForLogin(false);
+    Background bare;
+    bare.start("env", {"QT_QPA_PLATFORM=xcb", VASK_BARE, "window"});
     QThread::sleep(2);
-    atMost(1, "launcher.program idle after login", program->memory(), {120, "MB"});
+    // Against an empty main window of Qt alone, on the same display.
+    atMost(3, "launcher.program idle after login", program->memory(), residentMemoryOf(bare.processId()));
 });
+
+/// The bytes that the program has taken from the heap and not given back.
+double heapInUse()
+{
+    malloc_trim(0);
+    return mallinfo2().uordblks / 1048576.0;
+}
 
 const Measure screens("launcher.screens", [] {
     Workstation desk(staffedCity());
@@ -124,6 +136,38 @@ const Measure screens("launcher.screens", [] {
     }
     for (const auto& [time, command] : bySlowness | std::views::take(3))
         withoutGoal("launcher.screens slowest: " + command, {time, "ms"});
+    // Against the goal itself: nothing bare opens a screen.
+    atMost(1, "launcher.screens slowest: " + bySlowness.begin()->second + ", against the goal",
+           {bySlowness.begin()->first, "ms"}, {150, "ms"});
+});
+
+// What the openings leave behind: the heap after many rounds, against the heap after the first and the 2 MB
+// that the goal allows.
+const Measure heap("launcher.heap", [] {
+    Workstation desk(staffedCity());
+    acceso::logIn(desk.session, "ANA", "sol");
+    CommandRegistry commands;
+    addMenuCommands(commands);
+    QStringList bars;
+    for (const Record& bar : desk.connection->query(
+             "SELECT DISTINCT comando FROM users_opcion WHERE tipo = 'Barra' AND comando <> 'VK_SALIR' "
+             "ORDER BY comando"))
+        bars << bar["comando"].text();
+    const auto round = [&] {
+        for (const QString& command : bars)
+            desk.timeToOpen([&] { commands.run(desk.session, command); });
+        desk.closeEverything();
+    };
+    round();
+    const double first = heapInUse();
+    constexpr int rounds = 100;
+    for (int n = 1; n < rounds; ++n)
+        round();
+    atMost(1,
+           QString("launcher.heap after %1 rounds of %2 screens, after one and 2 MB")
+               .arg(rounds)
+               .arg(bars.size()),
+           {heapInUse(), "MB"}, {first + 2, "MB"});
 });
 
 } // namespace
