@@ -19,7 +19,8 @@ protected:
     }
 
     /// Opens every bar but the exit. A modal screen is closed at once; answers the others, which stay open.
-    QStringList openEveryBar()
+    /// The pictures show each as the clerk sees it, under the main window's bars.
+    QStringList openEveryBar(bool pictures = false)
     {
         QStringList open;
         for (const QString& bar : rows(R"(SELECT replace(nombre, '\<', '') FROM users_opcion
@@ -30,6 +31,8 @@ protected:
             run(bar);
             EXPECT_THAT(said(), IsEmpty());
             EXPECT_THAT(open + QStringList{mainWindowTitle}, Not(Contains(title()))) << "It opens nothing";
+            if (pictures)
+                takePicture("escritorio-" + front());
             // The about box closes when it is left.
             if (QApplication::activeModalWidget() || front() == "f_acercade")
                 escape();
@@ -56,7 +59,7 @@ TEST_F(WholeMenu, EveryStoredBarNamesACommand)
 TEST_F(WholeMenu, EveryScreenOpensBesideTheOthersAndCloses)
 {
     enter();
-    QStringList open = openEveryBar();
+    QStringList open = openEveryBar(true);
     EXPECT_GT(open.size(), 10);
     while (!open.isEmpty()) {
         press(Qt::Key_F6, Qt::ControlModifier);

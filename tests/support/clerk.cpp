@@ -73,6 +73,18 @@ QPoint centreOfCell(QTableView& table, int row, int column)
     return table.visualRect(index).center();
 }
 
+/// A window drawn over those beneath it, as the clerk sees it.
+QPixmap asSeen(QWidget& window)
+{
+    QWidget* under = window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    if (!window.isWindow() || !under || !under->isVisible())
+        return window.window()->grab();
+    QPixmap picture = asSeen(*under);
+    QPainter painter(&picture);
+    painter.drawPixmap(window.mapToGlobal(QPoint()) - under->mapToGlobal(QPoint()), window.grab());
+    return picture;
+}
+
 } // namespace
 
 void Clerk::act(std::function<void()> action)
@@ -326,7 +338,7 @@ void Clerk::takePicture(const QString& name)
     // A screen is seen as the clerk sees it: inside the main window, under its bars.
     if (const QString folder = qEnvironmentVariable("VASK_PICTURES");
         !folder.isEmpty() && QDir().mkpath(folder))
-        window.window()->grab().save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
+        asSeen(window).save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
 }
 
 void Clerk::closeEverything()
