@@ -24,12 +24,12 @@ QSizeF Document::paper() const
 
 Printed Document::print(const PageCheck& proceed) const
 {
-    // Whoever watches the pages says how far the job is.
-    const QString counting = proceed ? QString() : "Contando página %1";
-    const int pages =
-        m_pages.empty() ? runAll(counting, 0, [](const Flow::Place&) { return nullptr; }) : pageCount();
+    const int pages = m_pages.empty()
+                          ? runAll("Contando página %1", 0, [](const Flow::Place&) { return nullptr; })
+                          : pageCount();
     PrintJob job(m_session, m_layouts.front());
     Printed printed;
+    // Whoever watches the pages says how far the job is.
     runAll(proceed ? QString() : "Imprimiendo página %1", pages, [&](const Flow::Place&) -> Flow::Sheet {
         if (proceed && (printed.stopped || !proceed(printed.pages + 1, pages))) {
             printed.stopped = true;
