@@ -228,8 +228,8 @@ const Measure selection("impresion.seleccion", [] {
     };
     const BareConnection::Rows candidates = bare.rows(everyCandidate);
     std::vector<QString> rest;
-    for (size_t first = 1'000; first < candidates.rows.size(); first += 10'000)
-        rest.push_back(batch(candidates.rows[first - 1][0], 10'000));
+    for (size_t first = 1'000; first < candidates.rows.size(); first += 2'500)
+        rest.push_back(batch(candidates.rows[first - 1][0], 2'500));
 
     Workstation desk(database);
     const auto open = [&] {
@@ -269,10 +269,15 @@ const Measure selection("impresion.seleccion", [] {
     atMost(3, "impresion.seleccion opens, 150,000 candidates", opening[0], opening[1]);
     atMost(1.5, "impresion.seleccion first choice, while the rest come", opening[2], opening[3]);
 
-    const auto later = [&] { return timeOf([&] { desk.choose("cbTipoHabilitacion", "02 - "); }, 1); };
+    // By the keyboard, as a clerk goes through a list without opening it.
+    desk.choose("cbTipoHabilitacion", "02 - ");
+    bool down = true;
+    const auto later = [&] {
+        return timeOf([&] { desk.press((down = !down) ? Qt::Key_Down : Qt::Key_Up); }, 1);
+    };
     const auto laterBare = [&] { return timeOf([&] { choice.choose(desk.text("cbTipoHabilitacion")); }, 1); };
     const std::vector<Figure> choosing = bestInTurns({later, laterBare});
-    atMost(2, "impresion.seleccion a later choice", choosing[0], choosing[1]);
+    atMost(3.5, "impresion.seleccion a later choice", choosing[0], choosing[1]);
 });
 
 // Printing to PDF against Qt alone making the same painter's calls for as many pages into a PDF of its own

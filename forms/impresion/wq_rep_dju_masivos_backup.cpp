@@ -7,9 +7,10 @@ namespace {
 
 using namespace impresion;
 
-/// Enough to show the screen at once; the rest come in batches of the second size.
+/// Enough to show the screen at once; the rest come in batches short enough to leave the screen at the
+/// clerk's hands between them.
 constexpr int candidatosAlAbrir = 1'000;
-constexpr int candidatosPorLote = 10'000;
+constexpr int candidatosPorLote = 2'500;
 
 /// Runs an action before each press of a key, but Esc, or of a button of the mouse in the widgets it watches.
 class AntesDeTocar : public QObject {
@@ -91,9 +92,9 @@ public:
         }
         leerLote(candidatosAlAbrir);
         llenarDesde(0);
-        // Once the screen is drawn.
+        // Once the screen is drawn and has settled.
         if (!leidos)
-            QTimer::singleShot(50, this, [this] { guard([this] { seguirLeyendo(); }); });
+            QTimer::singleShot(100, this, [this] { guard([this] { seguirLeyendo(); }); });
 
         const auto lista = [this](int numero) -> auto&
         {
