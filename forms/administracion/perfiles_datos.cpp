@@ -139,8 +139,8 @@ void grabarUsuarios(db::Transaction& tx, const Listas& listas, int sec_ejec)
         // The table's defaults give a plain user without rights, of a unit of type "01".
         if (usuario.isAdded())
             tx.insert("users", usuario.record().only(claveDeMenu).with(cambios).set("sec_ejec", sec_ejec));
-        else
-            tx.update("users", cambios, {{"cuser_id", usuario["cuser_id"]}});
+        else if (!cambios.isEmpty())
+            tx.updateRow("users", cambios, {{"cuser_id", usuario["cuser_id"]}});
     }
     grabarFilas(tx, listas, {"tipo", "estado"}, {"tipo", "orden", "estado"});
 }

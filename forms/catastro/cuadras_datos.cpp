@@ -53,12 +53,6 @@ Record leerEnlace(db::Executor& db, const Record& clave)
     return db.one("SELECT * FROM cuadra_lado_catastro_vw WHERE " + esElEnlace, clave).value();
 }
 
-void exigirFila(int filas)
-{
-    if (filas == 0)
-        throw db::Error(db::Error::UpdateConflict, "Otro usuario cambió o eliminó el registro");
-}
-
 } // namespace
 
 db::Query tiposDeVia()
@@ -149,7 +143,7 @@ Record modificar(db::Transaction& tx, const Record& enlace, const Record& entrad
 {
     const Record clave = enlace.with(entrada).only(claveDeEnlace);
     tx.update("cuadra_lado", entrada.only(datosDeLado), enlace.only(claveDeLado));
-    exigirFila(tx.update("cuadra_lado_catastro", clave, enlace.only(claveDeEnlace)));
+    tx.updateRow("cuadra_lado_catastro", clave, enlace.only(claveDeEnlace));
     // No foreign key ties an address to its link.
     tx.update("persona_municipio", clave.only({"sector_catastral", "manzana_catastral"}),
               enlace.only(claveDeEnlace));
@@ -158,7 +152,7 @@ Record modificar(db::Transaction& tx, const Record& enlace, const Record& entrad
 
 void eliminar(db::Transaction& tx, const Record& enlace)
 {
-    exigirFila(tx.remove("cuadra_lado_catastro", enlace.only(claveDeEnlace)));
+    tx.removeRow("cuadra_lado_catastro", enlace.only(claveDeEnlace));
     if (!tx.exists("SELECT FROM cuadra_lado_catastro WHERE " + esElLado, enlace))
         tx.remove("cuadra_lado", enlace.only(claveDeLado));
 }

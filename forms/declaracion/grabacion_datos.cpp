@@ -31,8 +31,8 @@ void Grabacion::guardar(const QString& tabla, const CursorRow& copia, const Reco
 {
     if (copia.isAdded())
         m_tx.insert(tabla, valores.with(m_clave).with(clave));
-    else if (m_tx.update(tabla, valores, m_clave.with(clave)) == 0)
-        throw db::Error(db::Error::UpdateConflict, "Ya no existe el registro de " + tabla);
+    else
+        m_tx.updateRow(tabla, valores, m_clave.with(clave));
 }
 
 void Grabacion::transaccion_predio_expediente(qint64 predio_id) const

@@ -76,25 +76,19 @@ void Cursor::send(const CursorRow& row, Conflicts conflicts)
     for (const QString& key : m_table->key)
         where.set(key, row.asRead(key));
 
-    int touched = 1;
-    if (row.isDeleted()) {
-        touched = m_connection->remove(m_table->name, where);
-    } else {
-        Record changes;
-        for (const auto& [name, value] : values) {
-            if (value.isIdentical(row.asRead(name)))
-                continue;
-            changes.set(name, value);
-            if (conflicts == Conflicts::Fail)
-                where.set(name, row.asRead(name));
-        }
-        if (!changes.isEmpty())
-            touched = m_connection->update(m_table->name, changes, where);
+    if (row.isDeleted())
+        return m_connection->removeRow(m_table->name, where);
+    Record changes;
+    for (const auto& [name, value] : values) {
+        // As stored, not as a clerk reads: null to 0, "07" to 7 and trailing blanks are changes too.
+        if (value.isIdentical(row.asRead(name)))
+            continue;
+        changes.set(name, value);
+        if (conflicts == Conflicts::Fail)
+            where.set(name, row.asRead(name));
     }
-    if (touched == 0 && conflicts == Conflicts::Fail)
-        throw db::Error(db::Error::UpdateConflict,
-                        "Conflicto de actualización: otro usuario cambió o eliminó el registro de " +
-                            m_table->name);
+    if (!changes.isEmpty())
+        m_connection->updateRow(m_table->name, changes, where);
 }
 
 void Cursor::settle(int id)

@@ -69,6 +69,25 @@ int Executor::remove(const QString& table, const Record& where)
     return execute(QString("DELETE FROM %1 WHERE %2").arg(table, condition), parameters);
 }
 
+void Executor::updateRow(const QString& table, const Record& changes, const Record& where)
+{
+    if (update(table, changes, where) == 0)
+        throw rowGone(table);
+}
+
+void Executor::removeRow(const QString& table, const Record& where)
+{
+    if (remove(table, where) == 0)
+        throw rowGone(table);
+}
+
+Error rowGone(const QString& table)
+{
+    return {Error::UpdateConflict,
+            "Conflicto de actualización: otro usuario cambió o eliminó el registro de " + table +
+                " mientras usted lo tenía en pantalla. No se grabó nada."};
+}
+
 Value arrayOf(const std::vector<Value>& values)
 {
     QByteArrayList items;

@@ -33,10 +33,17 @@ public:
     /// `where` holds every column to match, `sec_ejec` included. Answer the number of rows touched.
     int update(const QString& table, const Record& changes, const Record& where);
     int remove(const QString& table, const Record& where);
+    /// For a row that was read and must still be there. When none is touched, it was changed or deleted
+    /// meanwhile: this throws `Error::UpdateConflict`, which fails the whole transaction.
+    void updateRow(const QString& table, const Record& changes, const Record& where);
+    void removeRow(const QString& table, const Record& where);
 
 protected:
     ~Executor() = default;
 };
+
+/// What a write to a row that is no longer as it was read fails with.
+Error rowGone(const QString& table);
 
 /// Many values as one parameter: `WHERE predio_id = ANY(:ids)`.
 Value arrayOf(const std::vector<Value>& values);

@@ -126,6 +126,45 @@ TEST_F(QueryCursor, OnlyAChangeOfTheSameFieldIsAConflict)
     EXPECT_THAT(rows("SELECT * FROM t WHERE id = 1"), ElementsAre("1|MIO|4"));
 }
 
+TEST_F(QueryCursor, AChangeThatAClerkReadsAsNoneIsStillStored)
+{
+    given("UPDATE t SET nombre = '07' WHERE id = 2; UPDATE t SET nombre = 'C  ' WHERE id = 3");
+    t.requery();
+    const struct {
+        int id;
+        const char* column;
+        Value value;
+        const char* stored;
+    } cases[] = {{1, "padre", 0, "1|A|0"}, {2, "nombre", 7, "2|7|1"}, {3, "nombre", "C", "3|C|2"}};
+    for (const auto& change : cases) {
+        t.seek({{"id", change.id}});
+        t.set(change.column, change.value);
+    }
+    t.commit();
+    for (const auto& change : cases)
+        EXPECT_THAT(rows("SELECT * FROM t WHERE id = :id", {{"id", change.id}}), ElementsAre(change.stored));
+}
+
+TEST_F(QueryCursor, ARowDeletedMeanwhileFailsTheWriteOfEveryRow)
+{
+    t.set("nombre", "AA");
+    t.next();
+    t.erase();
+    // Even a write that would overwrite what another made cannot bring back a row.
+    for (const char* meanwhile :
+         {"DELETE FROM t WHERE id = 1", "INSERT INTO t VALUES (1, 'A', NULL); DELETE FROM t WHERE id = 2"}) {
+        SCOPED_TRACE(meanwhile);
+        given(meanwhile);
+        const Value before = scalar("SELECT string_agg(concat(id, nombre), ' ' ORDER BY id) FROM t");
+        {
+            db::Transaction tx(*connection);
+            EXPECT_THROW(t.commit(Cursor::Conflicts::Overwrite), db::Error);
+        }
+        EXPECT_EQ(scalar("SELECT string_agg(concat(id, nombre), ' ' ORDER BY id) FROM t"), before);
+        EXPECT_EQ(t.pending().size(), 2);
+    }
+}
+
 TEST_F(QueryCursor, RowBufferingWritesOnLeavingAndStaysOnARowThatFails)
 {
     t.setBuffering(Buffering::Row);

@@ -45,6 +45,40 @@ TEST_F(Construccion, ADeleteIsStoredAtOnceAndNeverSentAgain)
     EXPECT_THAT(pisos(), ElementsAre("1|01", "2|02", "3|03", "4|04", "5|09"));
 }
 
+TEST_F(Construccion, AChangedStoredLineIsWritten)
+{
+    const QString linea = "piso_predio, area_construida, descripcion";
+    const QStringList antes = guardado("predio_caracteristica", "secuencia, " + linea, 35);
+    pulsar(Modificar);
+    alt('L');
+    press(Qt::Key_Down);
+    type("txtpredio_piso", "7\n");
+    type("txtarea_construida", "61.5\n");
+    type("txtDescripcion", "altillo\n");
+    EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
+    QStringList despues = antes;
+    despues[1] = "2|07|61.500|ALTILLO";
+    EXPECT_EQ(guardado("predio_caracteristica", "secuencia, " + linea, 35), despues);
+}
+
+TEST_F(Construccion, ADeclarationThatMeetsNoRowFailsItsSaveAndStoresNothing)
+{
+    pulsar(Modificar);
+    type("txtArea_terreno", "999\n");
+    alt('L');
+    press(Qt::Key_Down);
+    type("txtarea_construida", "61.5\n");
+    // Another workstation moves the declaration to another year, which leaves its summary as it was.
+    given("UPDATE predio_expediente SET ano_declaracion = 2025 WHERE predio_expediente_id = 35");
+    const QStringList lineas = guardado("predio_caracteristica", "secuencia, area_construida", 35);
+    EXPECT_THAT(grabar(), ElementsAre(Has("otro usuario cambió o eliminó el registro de predio_expediente"),
+                                      "Problemas en la grabación"));
+    EXPECT_THAT(guardado("predio_caracteristica", "secuencia, area_construida", 35), lineas);
+    EXPECT_THAT(guardado("predio_expediente", "ano_declaracion, area_terreno", 35),
+                ElementsAre("2025|420.000"));
+    EXPECT_EQ(text("txtarea_construida"), "61.50");
+}
+
 TEST_F(Construccion, ADeleteDuringAChangeStoresOnlyLinesAndSummary)
 {
     pulsar(Modificar);
