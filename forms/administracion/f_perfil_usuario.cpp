@@ -20,7 +20,7 @@ public:
               opener, "f_perfil_usuario", "Perfil de Acceso por Usuario",
               {"USUARIO",
                "cuser_id C(8), cuserlname C(50), cpassword C(128), cmenu_id C(2), cestado N(1), " +
-                   derechos.join(" L, ") + " L",
+                   derechos.join(" L, ") + " L, lsupervisor L",
                Message::Flash})
     {
         cargar_cursoradapter(Menus, menusEditables());
@@ -59,6 +59,7 @@ private:
                 Record usuario = fila.record();
                 for (const QString& derecho : derechos)
                     usuario.set(derecho, fila[derecho].flag());
+                usuario.set("lsupervisor", fila["lsupervisor"].flag());
                 agregarUsuario(usuario);
             }
         });
@@ -92,10 +93,17 @@ private:
     void escribir(db::Transaction& tx) override
     {
         grabarUsuarios(tx, listas, session.gcsec_ejec);
-        // Again, now that the rows are locked: a user may have been promoted since the password was typed.
-        for (const CursorRow& usuario : cur_users.pending())
-            if (!usuario.isAdded() && !usuario["cpassword"].isIdentical(usuario.asRead("cpassword")))
-                exigirDerechoALaClave(tx, usuario["cuser_id"].trimmed());
+        // Again, now that the rows are locked: a user may have been promoted since the change was made.
+        for (const CursorRow& usuario : cur_users.pending()) {
+            const auto cambio = [&](const char* columna) {
+                return !usuario.isAdded() && !usuario[columna].isIdentical(usuario.asRead(columna));
+            };
+            const QString id = usuario["cuser_id"].trimmed();
+            if (cambio("cpassword"))
+                exigirSupervisor(tx, id, "Solo un supervisor puede cambiar la clave del supervisor " + id);
+            if (cambio("cestado"))
+                exigirSupervisor(tx, id, "Solo un supervisor puede cambiar el estado del supervisor " + id);
+        }
     }
 
     bcgrid& grillaDeTitulos() override { return grdTitulos; }
@@ -135,16 +143,22 @@ private:
                 fila.set("estado", 1);
     }
 
-    void exigirDerechoALaClave(db::Executor& db, const QString& id) const
+    void exigirSupervisor(db::Executor& db, const QString& id, const QString& aviso) const
     {
         if (!session.glsupervisor && claves::esSupervisor(db, id))
-            throw Refusal("Solo un supervisor puede cambiar la clave del supervisor " + id);
+            throw Refusal(aviso);
+    }
+
+    /// Only a supervisor deactivates a supervisor.
+    bool cambiaEstado(const CursorRow& usuario) const
+    {
+        return session.glsupervisor || !usuario["lsupervisor"].flag();
     }
 
     void cambiarClave()
     {
         const QString id = cur_users["cuser_id"].trimmed();
-        exigirDerechoALaClave(connection, id);
+        exigirSupervisor(connection, id, "Solo un supervisor puede cambiar la clave del supervisor " + id);
         if (const QString resultado = abrir_f_perfil_clave(*this, id); resultado != claveCancelada)
             cur_users.set("cpassword", resultado.mid(anchoDeUsuario));
     }
@@ -199,7 +213,12 @@ private:
              {Col("Código", "cuser_id").wide(10), Col("Nombre", "cuserlname").stretch().editable(),
               Col("Insert", "flag_insert").checkBox(), Col("Update", "flag_update").checkBox(),
               Col("Delete", "flag_delete").checkBox(), Col("Query", "flag_query").checkBox(),
-              Col("Store", "flag_store").checkBox(), Col("Est.", "cestado").checkBox().editable()})
+              Col("Store", "flag_store").checkBox(),
+              Col("Est.", "cestado")
+                  .checkBox()
+                  .editable([this](const CursorRow& usuario) { return cambiaEstado(usuario); })
+                  .background(
+                      [this](const CursorRow& usuario) { return cambiaEstado(usuario) ? Qt::white : gris; })})
             .rows(7)
             .menu([this](Menu& menu) { PopupUsuario(menu); });
 

@@ -41,7 +41,7 @@ TEST_F(PerfilUsuario, TicksDependOnTheirParentAndThoseOfSeveralUsersAreSavedToge
     EXPECT_THAT(gridRows("grdBarras"), ElementsAre("Cobrar|[ ]", "|", "Saldos|[ ]"));
     clickCell("grdBarras", 2, 1);
     EXPECT_THAT(gridRows("grdSubBarras"), ElementsAre("Aprobar|[ ]"));
-    clickCell("grdUsuarios", 1, 7);
+    clickCell("grdUsuarios", 0, 7);
     given("UPDATE users SET cpassword = 'de otro equipo'");
     click("ComGrabar");
 
@@ -50,7 +50,7 @@ TEST_F(PerfilUsuario, TicksDependOnTheirParentAndThoseOfSeveralUsersAreSavedToge
     EXPECT_THAT(otorgado("ANA"), ElementsAre("02", "020001", "020002", "020005", "020101"));
     EXPECT_THAT(otorgado("JEFA"), ElementsAre("02", "020005"));
     EXPECT_THAT(rows("SELECT cestado, cpassword FROM users ORDER BY cuser_id"),
-                ElementsAre("1|de otro equipo", "0|de otro equipo"));
+                ElementsAre("0|de otro equipo", "1|de otro equipo"));
 
     click("ComMenu");
     EXPECT_EQ(menuBar(), "Sistema(Salir) Caja(Cobrar - Saldos(Aprobar))");
@@ -160,6 +160,40 @@ TEST_F(PerfilUsuario, OnlyASupervisorChangesASupervisorsPassword)
     click("Cancelar");
     click("ComGrabar");
     EXPECT_THAT(said(), ElementsAre(sinCambios));
+}
+
+TEST_F(PerfilUsuario, OnlyASupervisorChangesWhetherASupervisorIsActive)
+{
+    abrir();
+    clickCell("grdUsuarios", 1, 7);
+    takePicture();
+    EXPECT_EQ(gridRows("grdUsuarios")[1], "JEFA|ROSA MAMANI FLORES|[ ]|[ ]|[ ]|[ ]|[ ]|[x]");
+    click("ComGrabar");
+    EXPECT_THAT(said(), ElementsAre(sinCambios));
+
+    clickCell("grdUsuarios", 0, 7);
+    given("UPDATE users SET lsupervisor = 'S' WHERE cuser_id = 'ANA'");
+    click("ComGrabar");
+    EXPECT_THAT(said(), ElementsAre("Solo un supervisor puede cambiar el estado del supervisor ANA"));
+    EXPECT_THAT(rows("SELECT cestado FROM users ORDER BY cuser_id"), ElementsAre("1", "1"));
+
+    session.glsupervisor = true;
+    clickCell("grdUsuarios", 1, 7);
+    click("ComGrabar");
+    EXPECT_THAT(said(), ElementsAre(guardado));
+    EXPECT_THAT(rows("SELECT cestado FROM users ORDER BY cuser_id"), ElementsAre("0", "0"));
+}
+
+TEST_F(PerfilUsuario, AUserDeletedMeanwhileFailsTheSaveAndNothingIsStored)
+{
+    abrir();
+    clickCell("grdUsuarios", 0, 7);
+    chooseFromMenu("grdUsuarios", "Acceso Total");
+    given("DELETE FROM users WHERE cuser_id = 'ANA'");
+    click("ComGrabar");
+    EXPECT_THAT(said(), ElementsAre(Has("otro usuario cambió o eliminó el registro de users"),
+                                    grabacionFallida.text));
+    EXPECT_THAT(otorgado("ANA"), IsEmpty());
 }
 
 TEST_F(PerfilUsuario, APendingPasswordIsRefusedOnceItsUserHasBecomeASupervisor)
