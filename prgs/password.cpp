@@ -2,10 +2,16 @@
 
 #include <sodium.h>
 
+#include <atomic>
 #include <stdexcept>
 
 namespace vask {
 namespace {
+
+constexpr unsigned long long operations = crypto_pwhash_OPSLIMIT_INTERACTIVE;
+constexpr size_t memory = crypto_pwhash_MEMLIMIT_INTERACTIVE;
+
+std::atomic<quint64> verifications;
 
 QByteArray prepared(const QString& password)
 {
@@ -14,27 +20,36 @@ QByteArray prepared(const QString& password)
     return password.trimmed().toUpper().toUtf8();
 }
 
+/// Verified in place of a hash that cannot be. Its password was thrown away, and it would not count anyway.
+const char* const unmatchable =
+    "$argon2id$v=19$m=65536,t=2,p=1$Vm3Bsh/69D8UiwHcya/J1A$/Sk2dJlRQN/HmSutFgS3lG4RIYMi/22zYhC/pJEdFXI";
+
 } // namespace
 
 QString hashPassword(const QString& password)
 {
     const QByteArray text = prepared(password);
     char hash[crypto_pwhash_STRBYTES];
-    if (crypto_pwhash_str_alg(hash, text, text.size(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
-                              crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+    if (crypto_pwhash_str_alg(hash, text, text.size(), operations, memory, crypto_pwhash_ALG_ARGON2ID13) != 0)
         throw std::runtime_error("No hay memoria suficiente para cifrar la clave");
     return hash;
 }
 
 bool passwordMatches(const QString& password, const QString& hash)
 {
-    if (hash.isEmpty()) {
-        // As slow as a real check, so that the wait does not tell which users exist.
-        hashPassword(password);
-        return false;
-    }
     const QByteArray text = prepared(password);
-    return crypto_pwhash_str_verify(hash.trimmed().toLatin1(), text, text.size()) == 0;
+    const QByteArray stored = hash.trimmed().toLatin1();
+    // Of this algorithm and cost: any other would be verified faster, or slower, than a real one.
+    const bool usable = crypto_pwhash_str_needs_rehash(stored, operations, memory) == 0;
+    ++verifications;
+    const bool matches =
+        crypto_pwhash_str_verify(usable ? stored.constData() : unmatchable, text, text.size()) == 0;
+    return usable && matches;
+}
+
+quint64 passwordVerifications()
+{
+    return verifications;
 }
 
 } // namespace vask

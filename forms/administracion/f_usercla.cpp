@@ -66,9 +66,10 @@ private:
     void aceptar() override
     {
         const std::optional<claves::Usuario> usuario = claves::buscar(session, id());
+        // Checked for an unknown user too, so that the wait is the same.
+        const bool correcta = passwordMatches(txtActual.text(), usuario ? usuario->hash : QString());
         if (refuse(Message::Note, {{!usuario, "Usuario incorrecto, Intente de nuevo", txtUsuario}}) ||
-            rechazar(!passwordMatches(txtActual.text(), usuario->hash), "Clave incorrecta, Intente de nuevo",
-                     txtActual))
+            rechazar(!correcta, "Clave incorrecta, Intente de nuevo", txtActual))
             return;
         actualizar([this](db::Transaction& tx, const QString& hash) {
             claves::grabarClave(tx, session, id(), hash);

@@ -24,10 +24,13 @@ TEST_F(Claves, TheOwnDialogChecksInOrderAndAgainstTheServersRow)
     open(abrir_f_usercla);
     EXPECT_EQ(focused(), "txtActual");
 
+    const quint64 antes = passwordVerifications();
     type("txtUsuario", "prue\n\n\n\n\n");
     type("txtUsuario", "sinclave\n\n\n\n\n");
     type("txtUsuario", "prueba\nvieja\n\n\n\n");
     EXPECT_THAT(said(), ElementsAre("Usuario incorrecto, Intente de nuevo", incorrecta, incorrecta));
+    // The unknown user's wait is as long as the others'.
+    EXPECT_EQ(passwordVerifications() - antes, 3);
     type(" secreta\n\n\n\n");
     type("nueva\notra\n\n");
     EXPECT_THAT(said(), ElementsAre("Ingrese nueva clave", "Confirme nueva clave"));

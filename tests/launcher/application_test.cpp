@@ -99,13 +99,21 @@ TEST_F(Application, EveryFailedLoginGetsTheSameMessage)
     addUser("RUZADEVE");
     addUser("SINCLAVE", {{"cpassword", {}}});
     addUser("ENCLARO", {{"cpassword", "SECRETA"}});
+    addUser("DANADA", {{"cpassword", "$argon2id$v=19$m=65536,t=2,p=1$roto"}});
+    // Of the password "secreta", but at a cost that the program never uses.
+    addUser("BARATA", {{"cpassword", "$argon2id$v=19$m=8,t=1,p=1$L+6LamdLD8WyJpQMMUhKdA$"
+                                     "vxcD84rzcIuf5D6MYwaHu6kezsJ2jlBpvG6CMBD9kIQ"}});
     start();
 
     const std::pair<const char*, const char*> attempts[] = {
         {"ana", "secreto"},      {"an", "secreta"},       {"cesada", "secreta"},  {"vecina", "secreta"},
-        {"ruzadeve", "secreta"}, {"sinclave", "secreta"}, {"enclaro", "secreta"}, {"' OR ''='", "secreta"}};
+        {"ruzadeve", "secreta"}, {"sinclave", "secreta"}, {"enclaro", "secreta"}, {"' OR ''='", "secreta"},
+        {"danada", "secreta"},   {"barata", "secreta"}};
     for (const auto& [id, password] : attempts) {
+        const quint64 before = passwordVerifications();
         logIn(QString(id).left(8), password);
+        // One verification each, as long as a right password's, so that the wait tells nothing either.
+        EXPECT_EQ(passwordVerifications() - before, 1) << id;
         EXPECT_THAT(said(), ElementsAre(refused)) << id;
         ASSERT_EQ(front(), "login") << id;
         EXPECT_EQ(text("txtClave"), "");
@@ -117,6 +125,19 @@ TEST_F(Application, EveryFailedLoginGetsTheSameMessage)
     press(Qt::Key_Escape);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(db::LocalDatabase(session.home).firstRow("users"));
+}
+
+TEST_F(Application, EveryCharacterOfALongPasswordCounts)
+{
+    admin->insert("users", {{"cuser_id", "ANA"},
+                            {"cpassword", hashPassword("mi clave larga1")},
+                            {"cmenu_id", "00"},
+                            {"sec_ejec", unit}});
+    start();
+    logIn("ana", "mi clave larga2");
+    EXPECT_THAT(said(), ElementsAre(refused));
+    logIn("ana", "MI CLAVE LARGA1");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(Application, TheLoginTakesTheUserFromTheServerAndKeepsTheLocalTablesInStep)
