@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QStandardPaths>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace {
 
 QDir installationFolder()
@@ -17,6 +20,11 @@ QDir installationFolder()
 
 int main(int argc, char** argv)
 {
+    // Its memory holds the database's password: no core file, and no other process of the user reads it.
+    const rlimit noCore{0, 0};
+    setrlimit(RLIMIT_CORE, &noCore);
+    prctl(PR_SET_DUMPABLE, 0);
+
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vask::applyLook();

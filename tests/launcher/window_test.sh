@@ -106,6 +106,7 @@ start() {
 
 start
 in_window '^Primer Supervisor$' type:ana Return type:sol Return type:sol Return
+grep -Eq '^Max core file size +0 +0 ' "/proc/$pid/limits" || fail "it may leave a core file"
 dismiss '^Aviso del Programa$'
 in_window '^Ingreso al Sistema$' type:ana Return type:luna Return
 dismiss '^Aviso del Programa$'
