@@ -90,6 +90,24 @@ const QHash<QString, std::vector<Opening>> openings{
      {{"a backup restored", "{@cmdDirectorio}{Alt+G}{Alt+R}{Alt+C}", "El backup fue recuperado"}}},
 };
 
+/// The refusals of the server that a screen may show in its own words' place, and why the clerk can read
+/// them. Any other error box that names a state of the server is a fault: the screen owes a message of its
+/// own.
+struct LawfulRefusal {
+    QString screen;
+    QString state;
+    QString why;
+};
+
+const std::vector<LawfulRefusal> lawfulRefusals{};
+
+bool lawful(const QString& screen, const QString& state)
+{
+    return std::ranges::any_of(lawfulRefusals, [&](const LawfulRefusal& refusal) {
+        return refusal.screen == screen && refusal.state == state;
+    });
+}
+
 int setting(const char* variable, int otherwise)
 {
     return qEnvironmentVariableIsSet(variable) ? qEnvironmentVariableIntValue(variable) : otherwise;
@@ -265,6 +283,10 @@ private:
         // Without a state of the server, the failure is the program's own.
         if (message.text.contains(QRegularExpression("(?s)Error: 9999.*Origen del Error: VASK|^ Error : ")))
             fault(message.text);
+        static const QRegularExpression serverState("Origen del Error: PostgreSQL (\\w{5})");
+        if (const QRegularExpressionMatch state = serverState.match(message.text);
+            state.hasMatch() && !lawful(front(), state.captured(1)))
+            fault("An error box of the server in " + front() + ": " + message.text);
 
         using enum Answer;
         if (m_seen) {
