@@ -11,6 +11,9 @@
 
 #include <QScopeGuard>
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+
 namespace vask {
 namespace {
 
@@ -31,6 +34,13 @@ int runSession(Workstation& station, const CommandRegistry& commands)
 }
 
 } // namespace
+
+void protectMemory()
+{
+    const rlimit noCore{0, 0};
+    if (setrlimit(RLIMIT_CORE, &noCore) != 0 || prctl(PR_SET_DUMPABLE, 0) != 0)
+        qWarning("The memory of this process could not be protected");
+}
 
 int runApplication(const QDir& home, Messenger& messenger, Clock clock)
 {

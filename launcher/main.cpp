@@ -4,9 +4,6 @@
 #include <QApplication>
 #include <QStandardPaths>
 
-#include <sys/prctl.h>
-#include <sys/resource.h>
-
 namespace {
 
 QDir installationFolder()
@@ -20,10 +17,7 @@ QDir installationFolder()
 
 int main(int argc, char** argv)
 {
-    // Its memory holds the database's password: no core file, and no other process of the user reads it.
-    const rlimit noCore{0, 0};
-    setrlimit(RLIMIT_CORE, &noCore);
-    prctl(PR_SET_DUMPABLE, 0);
+    vask::protectMemory();
 
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,6 +1,10 @@
 #include "../administracion/administracion_test.h"
 #include "launcher/application.h"
 
+#include <sys/prctl.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
 namespace vask::test {
 namespace {
 
@@ -138,6 +142,21 @@ TEST_F(Application, EveryCharacterOfALongPasswordCounts)
     EXPECT_THAT(said(), ElementsAre(refused));
     logIn("ana", "MI CLAVE LARGA1");
     EXPECT_EQ(front(), "mainWindow");
+}
+
+TEST(Memory, NoCoreFileCanBeMadeAndNoOtherProcessReadsIt)
+{
+    // In a child, which the suite can do without.
+    const pid_t child = fork();
+    if (child == 0) {
+        protectMemory();
+        rlimit core{};
+        getrlimit(RLIMIT_CORE, &core);
+        _exit(prctl(PR_GET_DUMPABLE) == 0 && core.rlim_cur == 0 && core.rlim_max == 0 ? 0 : 1);
+    }
+    int status = -1;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_EQ(status, 0);
 }
 
 TEST_F(Application, TheLoginTakesTheUserFromTheServerAndKeepsTheLocalTablesInStep)
