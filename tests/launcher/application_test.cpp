@@ -138,9 +138,13 @@ TEST_F(Application, EveryCharacterOfALongPasswordCounts)
                             {"cmenu_id", "00"},
                             {"sec_ejec", unit}});
     start();
-    logIn("ana", "mi clave larga2");
+    // The box is full, so the focus has moved on to the button.
+    for (const char* password : {"mi clave larga2", "MI CLAVE LARGA1"}) {
+        type("txtUsuario", "ana\n");
+        type("txtClave", password);
+        click("Aceptar");
+    }
     EXPECT_THAT(said(), ElementsAre(refused));
-    logIn("ana", "MI CLAVE LARGA1");
     EXPECT_EQ(front(), "mainWindow");
 }
 
