@@ -85,14 +85,17 @@ private:
 
     void showAll() { arrange({m_filter, m_callers.key, m_callers.descending}); }
 
-    /// The list opens on the row of the value in the box that asked for it.
+    /// The list opens on the row of the value in the box, or the grid's cell, that asked for it.
     void showValueOf(const Control* asking)
     {
-        const auto* box = dynamic_cast<const ValueHolder*>(asking);
-        if (!box || box->isEmpty())
+        Value wanted;
+        if (const auto* box = dynamic_cast<const ValueHolder*>(asking))
+            wanted = box->value();
+        else if (const auto* grid = dynamic_cast<const bcgrid*>(asking))
+            wanted = grid->cellValue();
+        if (wanted.isEmpty())
             return;
         const int column = m_rows.column(m_answer);
-        const Value wanted = box->value();
         if (!m_rows.go(m_rows.findIf([&](const CursorRow& row) { return row.at(column) == wanted; })))
             m_rows.first();
     }

@@ -133,6 +133,8 @@ public:
     void setHeader(const QString& column, const QString& header);
     /// Puts the focus on this column's cell of the current row.
     void focusCell(const QString& column);
+    /// The value in the cell that has the focus: what is being typed into it, else what it holds.
+    Value cellValue() const;
 
     /// Totals a column into ncolumnsum: over the rows that share the current row's key when the cursor has an
     /// order, else over all.

@@ -108,6 +108,14 @@ void bcgrid::startEdit(QKeyEvent* key)
     }
 }
 
+Value bcgrid::cellValue() const
+{
+    if (!m_cursor || !m_cursor->hasCurrent() || m_column >= int(m_columns.size()))
+        return {};
+    const Col& column = m_columns[m_column];
+    return m_editedRow ? formatOf(column).read(m_editor->text()) : (*m_cursor)[column.m_column];
+}
+
 void bcgrid::dropEdit()
 {
     m_editedRow.reset();
@@ -142,8 +150,12 @@ bool bcgrid::storeCell(const Value& value)
         if (row[column.m_column].isIdentical(stored))
             row.set(column.m_column, before);
     });
-    if (!column.m_onEdit(before))
+    const int said = owner().say.shown();
+    if (!column.m_onEdit(before)) {
+        if (owner().say.shown() == said)
+            owner().say.warning(valorIncorrecto);
         return false;
+    }
     putBack.dismiss();
     return true;
 }
@@ -221,6 +233,10 @@ bool bcgrid::handleKey(QKeyEvent& key)
             m_typed.clear();
         if (!m_cursor || handleCellKey(key))
             return;
+        if (typesRefusedCharacter(key) && isEditable(m_column)) {
+            owner().say.flash(refusedKey);
+            return;
+        }
         const int step = key.key() == Qt::Key_Left ? -1 : key.key() == Qt::Key_Right ? 1 : 0;
 
         if (key.key() == Qt::Key_Menu || (key.key() == Qt::Key_F10 && key.modifiers() == Qt::ShiftModifier))
@@ -266,6 +282,8 @@ bool bcgrid::eventFilter(QObject* watched, QEvent* event)
     owner().guard([&] {
         if (key.key() == Qt::Key_Escape)
             dropEdit();
+        else if (typesRefusedCharacter(key))
+            owner().say.flash(refusedKey);
         else
             handled = handleCellKey(key);
     });

@@ -1,5 +1,7 @@
 #include "declaracion_test.h"
 
+#include <QRegularExpression>
+
 namespace vask::test {
 namespace {
 
@@ -127,6 +129,26 @@ TEST_F(Personas, LookingAtTheSpouseWhileTheRegistryCannotBeReadRemovesNobody)
     given("ALTER VIEW inaccesible RENAME TO persona_municipio_vw");
     EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
     EXPECT_EQ(guardado("predio_expediente_propietario", "propietario_id", 32).size(), 2);
+}
+
+TEST_F(Personas, ATransferorsPickListsOpenOnTheCellsValueAndListNamesInSpanishOrder)
+{
+    cargar("0190000010");
+    pulsar(Modificar);
+    QStringList filas;
+    const auto elegida = [&] {
+        press(Qt::Key_F1);
+        filas = gridRows("lstDev");
+        const QString valor = filas.value(currentRow("lstDev")).section('|', 0, 0);
+        press(Qt::Key_Escape);
+        return valor;
+    };
+    transfiriente("04");
+    EXPECT_EQ(elegida(), "04");
+    press(Qt::Key_Escape);
+    type("\n90000035");
+    EXPECT_EQ(elegida(), "90000035");
+    EXPECT_THAT(filas.filter(QRegularExpression(R"(\|C)")), ElementsAre(Has("CÁRDENAS"), Has("CHÁVEZ")));
 }
 
 } // namespace

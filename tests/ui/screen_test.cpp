@@ -63,7 +63,8 @@ private:
         grid("grilla", lineas,
              {Col("N", "n"), Col("Banco", "banco").dropDown(bancos, "nombre", "banco").editable(),
               Col("Importe", "importe").editable().help([] { return 100; }).onEdit([this](auto) {
-                  return !refuse({{lineas["importe"] > 100, "mucho"}});
+                  // Thirteen is refused without a word of its own.
+                  return lineas["importe"] != 13 && !refuse({{lineas["importe"] > 100, "mucho"}});
               })})
             .rows(3)
             .frozen(1);
@@ -108,6 +109,16 @@ TEST_F(Controls, ARefusingBoxHoldsTheFocusAgainstEverythingButTheExit)
     EXPECT_THAT(said(), IsEmpty());
     EXPECT_EQ(returned, Value());
     EXPECT_FALSE(session.GLSalir);
+}
+
+TEST_F(Controls, ACellSaysWhyItRefusesAKeyOrAValue)
+{
+    open(openSample);
+    clickCell("grilla", 0, 2);
+    type(QChar(u'\u202E') + QString("1") + QChar(u'\0') + "3\n");
+    EXPECT_THAT(said(), ElementsAre(refusedKey, refusedKey, valorIncorrecto));
+    EXPECT_EQ(focused(), "grilla");
+    EXPECT_EQ(gridRows("grilla").value(0), "1||0.00");
 }
 
 TEST_F(Controls, ImpossibleDatesAndRefusedCellsAreNeverStored)
