@@ -54,6 +54,9 @@ TEST_F(Busqueda, NamesAreFoundWithoutTheirAccentsAndListedInSpanishOrder)
         {" ", " ", "oscar", {chavez}},
         {"santa ines", " ", " ", {"RUC|20900000323|CLÍNICA SANTA INÉS S.R.L."}},
         {" ", "nunez", " ", {"DNI|90000012|MENDOZA NÚÑEZ VÍCTOR RAÚL"}},
+        // The wildcards stand for any letters, accented or not, with two letters in a row as with three.
+        {"ch%z", " ", " ", {chavez}},
+        {"c_avez", " ", " ", {chavez}},
         // Of those found, the names that begin with C.
         {"c",
          " ",
@@ -159,6 +162,14 @@ TEST_F(AyudaPorNombre, HandsBackTheDocumentChosen)
     press(Qt::Key_End);
     type("\n\n");
     EXPECT_EQ(elegido, (Documento{"06", "20900000301"}));
+}
+
+TEST_F(AyudaPorNombre, OfExemptOwnersFindsANameTypedWithOtherAccents)
+{
+    act([this] { elegido = abrir_wq_ayuda_cont_inafecto(session); });
+    type("párroquia\n\n");
+    EXPECT_THAT(gridRows("grdLista"), ElementsAre(Has("PARROQUIA")));
+    press(Qt::Key_Escape);
 }
 
 TEST_F(AyudaPorNombre, OfExemptOwnersListsNoOthers)

@@ -128,6 +128,16 @@ TEST_F(Caja, LateInstalmentsArePaidInWholeAndInPartWithoutTheMouse)
     EXPECT_THAT(gridRows("grdPendientes"), IsEmpty());
 }
 
+TEST_F(Caja, TheTributesStandInSpanishOrder)
+{
+    closeEverything();
+    given("UPDATE tributo SET nombre = 'ÁRBITRIOS' WHERE nombre = 'IMPUESTO DE ALCABALA'");
+    open(abrir_wq_caja);
+    type("90000018");
+    type("exp-7\n\n\n");
+    EXPECT_THAT(gridRows("grdTributos"), ElementsAre("ÁRBITRIOS", "DERECHO DE TRÁMITE", "IMPUESTO PREDIAL"));
+}
+
 TEST_F(Caja, TheReceiptShowsADiscountOnlyWhereThePaymentEarnedIt)
 {
     // An amnesty forgives taxpayer 8 the interest of 2025.

@@ -120,6 +120,15 @@ TEST_F(Saldos, ABalanceIsRegisteredApprovedModifiedAndPaid)
     EXPECT_THAT(inconsistencies(), IsEmpty());
 }
 
+TEST_F(Saldos, ATaxpayerIsFoundByANameWithoutItsAccents)
+{
+    open(abrir_wq_saldo_inicial);
+    alt('A');
+    type("txtApellidoPaterno", "chavez");
+    click("Buscar");
+    EXPECT_THAT(gridRows("grdLista"), ElementsAre(Has("CHÁVEZ MONTOYA")));
+}
+
 TEST_F(Saldos, AQuotaIsCheckedInOrder)
 {
     registro(15);
