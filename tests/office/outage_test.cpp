@@ -109,9 +109,16 @@ private:
         bool stored = transact([&](db::Transaction& tx) { id = caja::pagar(tx, receipt); });
         // Everything was written, so only the server knows what became of the COMMIT.
         inDoubt += !stored && id != 0;
-        for (bool known = stored || id == 0; !known && !testing::Test::HasFailure();)
+        // Once the office closes its server stays up, so a question that still goes unanswered means the
+        // workstation cannot reach it again.
+        for (bool known = stored || id == 0, late = false; !known && !testing::Test::HasFailure();) {
             known =
                 transact([&](db::Transaction& tx) { stored = caja::quedoGrabado(tx, id, receipt.numero); });
+            if (!known && std::exchange(late, m_office.closed.load())) {
+                ADD_FAILURE() << "Receipt " << receipt.numero << " was never settled";
+                return;
+            }
+        }
         if (stored)
             paid << QString("%1|%2|%3")
                         .arg(receipt.numero)
@@ -274,6 +281,7 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyAndLoseNoPaidReceip
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
     };
+    qint64 lastBeforeFailover = 0;
     race([&](Office& office, int turns) {
         // Halfway through a taxpayer's turns, when payments are made.
         waitForTurn(office, turns / 2 + Office::turnsForEach / 2);
@@ -295,10 +303,16 @@ TEST_F(Failover, WorkstationsCarryOnAgainstThePromotedStandbyAndLoseNoPaidReceip
         office.restarting = true;
         crashServer();
         promoteStandby();
+        lastBeforeFailover = office.lastReceipt;
         office.reopen();
         waitForTurn(office, office.turn + turns / 2);
     });
     EXPECT_GT(inDoubt, 0);
+    // The workstations found the promoted standby themselves and paid on it.
+    EXPECT_GT(scalar("SELECT count(*) FROM recibo WHERE numero_recibo::numeric > :last",
+                     {{"last", lastBeforeFailover}})
+                  .integer(),
+              0);
 }
 
 class Restart : public OwnServer, public OfficeTest {
