@@ -34,16 +34,22 @@ UNION ALL
 SELECT true, sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id, estado
   FROM amnistia_cuadra_lado;
 
--- Each month's rate beside the sum of rate × days of every earlier month, so that the interest of any
--- stretch takes two look-ups however old the debt. Made again from mes_aplicacion whenever it changes.
+-- Each month's rates beside the sum of rate × days of every earlier month, so that the interest of any
+-- stretch takes two look-ups however old the debt, both found by the month's first day. Made again from
+-- mes_aplicacion whenever it changes.
 CREATE TABLE pago.tasa_acumulada (
     sec_ejec numeric(6),
     tributo  numeric(6),
     inicio   date,
     tim      numeric(6,2) NOT NULL,
+    ipm      numeric(8,4) NOT NULL,
     antes    numeric NOT NULL,
     PRIMARY KEY (sec_ejec, tributo, inicio)
 );
+
+CREATE FUNCTION pago.mes_de(pDia date) RETURNS date
+LANGUAGE sql IMMUTABLE STRICT
+RETURN pDia - extract(day FROM pDia)::integer + 1;
 
 CREATE FUNCTION pago.acumular_tasas() RETURNS void
 LANGUAGE plpgsql AS $$
@@ -51,8 +57,8 @@ BEGIN
     -- One at a time: each rebuild reads what those before it committed.
     LOCK TABLE pago.tasa_acumulada IN EXCLUSIVE MODE;
     DELETE FROM pago.tasa_acumulada;
-    INSERT INTO pago.tasa_acumulada (sec_ejec, tributo, inicio, tim, antes)
-    SELECT sec_ejec, tributo, inicio, tim,
+    INSERT INTO pago.tasa_acumulada (sec_ejec, tributo, inicio, tim, ipm, antes)
+    SELECT sec_ejec, tributo, inicio, tim, ipm,
            coalesce(sum(tim * largo) OVER (PARTITION BY sec_ejec, tributo ORDER BY inicio
                                           ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0.00)
       FROM mes_aplicacion,
@@ -107,10 +113,8 @@ CREATE FUNCTION pago.alza_de_precios(pSecEjec numeric, pTributo numeric, pDesde 
 RETURNS TABLE (alza numeric)
 LANGUAGE sql STABLE AS $$
 SELECT greatest(coalesce(pago.producto(1 + ipm * 0.01), 1) - 1, 0)
-  FROM mes_aplicacion
- WHERE sec_ejec = pSecEjec AND tributo = pTributo
-   AND (ano_aplicacion, mes_aplicacion) >= (extract(year FROM pDesde), extract(month FROM pDesde))
-   AND (ano_aplicacion, mes_aplicacion) < (extract(year FROM pHasta), extract(month FROM pHasta))
+  FROM pago.tasa_acumulada
+ WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio >= pago.mes_de(pDesde) AND inicio < pago.mes_de(pHasta)
 $$;
 
 -- A bracket without block sides is for everyone; one with them, for accounts with a property there.
@@ -246,12 +250,28 @@ BEGIN
                               ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)
     ), por_tramo AS MATERIALIZED (
         -- The adjustment of each stretch is the rise since the end of the one before.
-        SELECT t.cta_cte_renta_id, t.cuota, i.interes,
+        -- Interest takes the running sum at the start of the stretch and after its end from the rows of
+        -- their months, joined at once; a month without a row looks for the last one before it.
+        SELECT t.cta_cte_renta_id, t.cuota,
+               CASE WHEN t.hasta <= t.desde THEN 0.00
+                    ELSE round(t.capital_del_tramo
+                               * (CASE WHEN h.inicio IS NULL
+                                       THEN (SELECT tasa FROM pago.tasa_antes_de(t.sec_ejec, t.tributo, t.hasta + 1))
+                                       ELSE h.antes + h.tim * (t.hasta + 1 - h.inicio)
+                                  END
+                                  - CASE WHEN d.inicio IS NULL
+                                         THEN (SELECT tasa FROM pago.tasa_antes_de(t.sec_ejec, t.tributo, t.desde + 1))
+                                         ELSE d.antes + d.tim * (t.desde + 1 - d.inicio)
+                                    END) / 100 / 30, 2)
+               END AS interes,
                round(t.capital_del_tramo * (a.alza - lag(a.alza, 1, 0) OVER (PARTITION BY t.cta_cte_renta_id,
                                                                                 t.cuota ORDER BY t.orden)),
                      2) AS ajuste
           FROM tramo t
-         CROSS JOIN LATERAL pago.interes_de_tramo(t.sec_ejec, t.tributo, t.capital_del_tramo, t.desde, t.hasta) AS i
+          LEFT JOIN pago.tasa_acumulada d
+            ON (d.sec_ejec, d.tributo, d.inicio) = (t.sec_ejec, t.tributo, pago.mes_de(t.desde + 1))
+          LEFT JOIN pago.tasa_acumulada h
+            ON (h.sec_ejec, h.tributo, h.inicio) = (t.sec_ejec, t.tributo, pago.mes_de(t.hasta + 1))
           LEFT JOIN LATERAL pago.alza_de_precios(t.sec_ejec, t.tributo, t.primer_vencimiento,
                                                  least(t.hasta, t.fecha_vencimiento)) AS a
                  ON t.primer_vencimiento IS NOT NULL

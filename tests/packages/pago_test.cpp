@@ -77,7 +77,8 @@ TEST_F(Debt, InterestTakesEachDaysRate)
 }
 
 /// Interest rebuilt day by day, each day at a thirtieth of its month's rate, over twenty years of rates that
-/// change every month and miss some; it must match to the cent, and follow every change of the rates.
+/// change every month and miss some; it must match to the cent, and follow every change of the rates. The
+/// debts of an unpaid instalment due on that day take the same interest.
 TEST_F(Debt, InterestOverLongHistoriesIsTheSumOfItsDays)
 {
     given(R"(
@@ -91,14 +92,19 @@ TEST_F(Debt, InterestOverLongHistoriesIsTheSumOfItsDays)
                        (12, '2007-06-29', '2026-07-01'), (250.37, '2011-11-30', '2012-03-01'),
                        (99999.99, '2008-02-28', '2024-02-29'), (1, '2015-05-05', '2015-05-06'),
                        (777, '2019-12-31', '2020-01-01'), (3210.5, '2005-12-15', '2027-02-02'),
-                       (500, '2016-08-31', '2016-08-31'), (500, '2016-08-31', '2016-08-01'))
+                       (500, '2016-08-31', '2016-08-31'), (500, '2016-08-31', '2016-08-01'),
+                       (640, '2010-03-09', '2014-06-20'))
                AS c (capital, vencimiento, al),
                LATERAL (SELECT round(c.capital * coalesce(sum(m.tim), 0) / 100 / 30, 2) AS interes
                           FROM generate_series(c.vencimiento::date + 1, c.al::date, interval '1 day') AS d (dia)
                           LEFT JOIN mes_aplicacion m
                             ON (m.sec_ejec, m.tributo, m.ano_aplicacion, m.mes_aplicacion)
                              = (:sec_ejec, 1, extract(year FROM d.dia), extract(month FROM d.dia))) AS dia_a_dia
-         WHERE pago.interes(:sec_ejec, 1, c.capital, c.vencimiento::date, c.al::date) <> dia_a_dia.interes)";
+         WHERE pago.interes(:sec_ejec, 1, c.capital, c.vencimiento::date, c.al::date) <> dia_a_dia.interes
+            OR (SELECT (d.deuda).interes
+                  FROM pago.deudas(ARRAY[(:sec_ejec, 1, 2026, 0, 1, c.capital, 0, 0, NULL, c.vencimiento::date,
+                                          true, true, NULL, 0)::pago.cuota_vigente], c.al::date) AS d)
+               <> dia_a_dia.interes)";
     EXPECT_EQ(scalar(differences), 0);
     EXPECT_EQ(scalar("SELECT pago.interes(:sec_ejec, 1, 1000, '2006-02-28', '2026-12-29')").text(),
               "1896.75");
