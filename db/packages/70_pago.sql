@@ -598,3 +598,27 @@ BEGIN
     END LOOP;
     vRespuesta1 := coalesce(vTomada.vRespuesta1, 0);
 END $$;
+
+-- pago.paga_cuotas, then the instalments it paid as pago.estado_de_cuotas answers them, in one call and while
+-- it holds their locks. Each row answers 0; a refusal answers one row with its code and no instalment.
+CREATE FUNCTION pago.cobra_cuotas(
+    pPropietarioId numeric,
+    pSecEjec numeric,
+    pCtaCteRentaIds numeric[],
+    pAnosAplicacion numeric[],
+    pCuotas numeric[],
+    pImportes numeric[],
+    pNumeroRecibo text)
+RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
+LANGUAGE plpgsql AS $$
+DECLARE
+    vRespuesta smallint := pago.paga_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pAnosAplicacion, pCuotas,
+                                            pImportes, pNumeroRecibo);
+BEGIN
+    IF vRespuesta <> 0 THEN
+        RETURN QUERY SELECT vRespuesta, NULL::pago.cuota_cta_cte;
+    ELSE
+        RETURN QUERY SELECT 0::smallint, e
+                       FROM pago.estado_de_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pCuotas) AS e;
+    END IF;
+END $$;

@@ -41,19 +41,67 @@ Decimal totalCuadrado(const Recibo& recibo)
     return total;
 }
 
-/// Draws the id and holds its lock until the transaction ends. A workstation that vanishes in the middle of a
+/// Draws the id, holding its lock until the transaction ends, and writes the receipt with its lines and
+/// forms, in one round trip: the cashier waits for each. A workstation that vanishes in the middle of a
 /// payment is dropped by the server before those who wait for its locks give up.
-qint64 reservarId(db::Transaction& tx)
+qint64 escribirRecibo(db::Transaction& tx, const Recibo& recibo, const Decimal& total)
 {
+    std::vector<Value> tributos, cantidades, unitarios, tipos, bancos, numeros, importes;
+    for (const Recibo::Linea& linea : recibo.lineas) {
+        tributos.emplace_back(linea.tributo);
+        cantidades.emplace_back(linea.cantidad);
+        unitarios.emplace_back(linea.importe);
+    }
+    for (const Recibo::Forma& forma : recibo.formas) {
+        tipos.emplace_back(forma.tipo);
+        bancos.push_back(Value(forma.banco).orNull());
+        numeros.emplace_back(forma.numero.trimmed());
+        importes.emplace_back(forma.importe);
+    }
     return tx
-        .scalar(R"(SELECT id, pg_advisory_xact_lock(:candado + id),
+        .scalar(
+            R"(WITH reservado AS (
+                   SELECT id, pg_advisory_xact_lock(:candado + id),
                           set_config('idle_in_transaction_session_timeout', '20s', true)
-                     FROM nextval('caja_seq') AS id)",
-                {{"candado", candadoDeRecibo}})
+                     FROM nextval('caja_seq') AS id
+               ), cabecera AS (
+                   INSERT INTO recibo (sec_ejec, propietario_id, recibo_id, numero_recibo, importe, fecha_emision,
+                                       documento_interno, nota, estado)
+                   SELECT :sec_ejec, :propietario, id, :numero, :total, :fecha, :documento, :nota, 'P'
+                     FROM reservado
+               ), lineas AS (
+                   INSERT INTO recibo_detalle (sec_ejec, recibo_id, tributo, ano_aplicacion, cantidad, importe, estado)
+                   SELECT :sec_ejec, id, l.tributo, :ano, l.cantidad, l.importe, 'P'
+                     FROM reservado, unnest(:tributos::numeric[], :cantidades::numeric[], :unitarios::numeric[])
+                                     AS l (tributo, cantidad, importe)
+               ), formas AS (
+                   INSERT INTO recibo_forma_pago (sec_ejec, recibo_id, tipo_forma_pago, banco, numero, importe)
+                   SELECT :sec_ejec, id, f.tipo, f.banco, f.numero, f.importe
+                     FROM reservado, unnest(:tipos::text[], :bancos::numeric[], :numeros::text[], :importes::numeric[])
+                                     AS f (tipo, banco, numero, importe)
+               )
+               SELECT id FROM reservado)",
+            {{"candado", candadoDeRecibo},
+             {"propietario", Value(recibo.propietario).orNull()},
+             {"numero", numeroGuardado(recibo.numero)},
+             {"total", total},
+             {"fecha", recibo.fecha},
+             {"documento", recibo.documentoInterno.trimmed()},
+             {"nota", recibo.nota.trimmed()},
+             {"ano", recibo.ano},
+             {"tributos", db::arrayOf(tributos)},
+             {"cantidades", db::arrayOf(cantidades)},
+             {"unitarios", db::arrayOf(unitarios)},
+             {"tipos", db::arrayOf(tipos)},
+             {"bancos", db::arrayOf(bancos)},
+             {"numeros", db::arrayOf(numeros)},
+             {"importes", db::arrayOf(importes)}})
         .integer();
 }
 
-void pagarCuotas(db::Transaction& tx, const Recibo& recibo)
+/// Pays the receipt's instalments with `funcion`, which answers the code of a refusal first, then whatever it
+/// reads back.
+db::Result pagarCuotas(db::Transaction& tx, const Recibo& recibo, const QString& funcion)
 {
     std::vector<Value> cuentas, anos, cuotas, importes;
     for (const Recibo::Cuota& cuota : recibo.cuotas) {
@@ -62,17 +110,20 @@ void pagarCuotas(db::Transaction& tx, const Recibo& recibo)
         cuotas.emplace_back(cuota.cuota);
         importes.emplace_back(cuota.importe);
     }
-    const Value codigo = tx.scalar(R"(SELECT pago.paga_cuotas(:propietario, :sec_ejec, :cuentas::numeric[],
-                                                              :anos::numeric[], :cuotas::numeric[],
-                                                              :importes::numeric[], :numero))",
-                                   {{"propietario", recibo.propietario},
-                                    {"cuentas", db::arrayOf(cuentas)},
-                                    {"anos", db::arrayOf(anos)},
-                                    {"cuotas", db::arrayOf(cuotas)},
-                                    {"importes", db::arrayOf(importes)},
-                                    {"numero", numeroGuardado(recibo.numero)}});
-    if (codigo != 0)
+    db::Result pagadas = tx.query(funcion, {{"propietario", recibo.propietario},
+                                            {"cuentas", db::arrayOf(cuentas)},
+                                            {"anos", db::arrayOf(anos)},
+                                            {"cuotas", db::arrayOf(cuotas)},
+                                            {"importes", db::arrayOf(importes)},
+                                            {"numero", numeroGuardado(recibo.numero)}});
+    if (const Value codigo = pagadas.isEmpty() ? Value(0) : pagadas.value(0, 0); codigo != 0)
         throw rechazo(tx, codigo, "Error");
+    return pagadas;
+}
+
+qint64 escribir(db::Transaction& tx, const Recibo& recibo)
+{
+    return escribirRecibo(tx, recibo, totalCuadrado(recibo));
 }
 
 } // namespace
@@ -122,51 +173,25 @@ void chequearParametros(db::Executor& db, int tributo)
 
 qint64 pagar(db::Transaction& tx, const Recibo& recibo)
 {
-    const Decimal total = totalCuadrado(recibo);
-    const qint64 id = reservarId(tx);
-    tx.execute(
-        R"(INSERT INTO recibo (sec_ejec, propietario_id, recibo_id, numero_recibo, importe, fecha_emision,
-                                      documento_interno, nota, estado)
-                  VALUES (:sec_ejec, :propietario, :id, :numero, :total, :fecha, :documento, :nota, 'P'))",
-        {{"propietario", Value(recibo.propietario).orNull()},
-         {"id", id},
-         {"numero", numeroGuardado(recibo.numero)},
-         {"total", total},
-         {"fecha", recibo.fecha},
-         {"documento", recibo.documentoInterno.trimmed()},
-         {"nota", recibo.nota.trimmed()}});
-    for (const Recibo::Linea& linea : recibo.lineas)
-        tx.execute(
-            R"(INSERT INTO recibo_detalle (sec_ejec, recibo_id, tributo, ano_aplicacion, cantidad, importe, estado)
-               VALUES (:sec_ejec, :id, :tributo, :ano, :cantidad, :importe, 'P'))",
-            {{"id", id},
-             {"tributo", linea.tributo},
-             {"ano", recibo.ano},
-             {"cantidad", linea.cantidad},
-             {"importe", linea.importe}});
-    for (const Recibo::Forma& forma : recibo.formas)
-        tx.execute(
-            R"(INSERT INTO recibo_forma_pago (sec_ejec, recibo_id, tipo_forma_pago, banco, numero, importe)
-                      VALUES (:sec_ejec, :id, :tipo, :banco, :numero, :importe))",
-            {{"id", id},
-             {"tipo", forma.tipo},
-             {"banco", Value(forma.banco).orNull()},
-             {"numero", forma.numero.trimmed()},
-             {"importe", forma.importe}});
+    const qint64 id = escribir(tx, recibo);
     if (!recibo.cuotas.empty())
-        pagarCuotas(tx, recibo);
+        pagarCuotas(tx, recibo, R"(SELECT pago.paga_cuotas(:propietario, :sec_ejec, :cuentas::numeric[],
+                                                            :anos::numeric[], :cuotas::numeric[],
+                                                            :importes::numeric[], :numero))");
     return id;
 }
 
 Cobro cobrar(db::Transaction& tx, const Recibo& recibo)
 {
-    Cobro cobro{pagar(tx, recibo), {}};
-    if (!recibo.cuotas.empty()) {
-        std::vector<cuentas::Cuota> pagadas;
-        for (const Recibo::Cuota& cuota : recibo.cuotas)
-            pagadas.push_back({cuota.cuenta, cuota.cuota});
-        cobro.cuotas = cuentas::deuda(tx, recibo.propietario, pagadas);
-    }
+    Cobro cobro{escribir(tx, recibo), {}};
+    if (!recibo.cuotas.empty())
+        cobro.cuotas = pagarCuotas(tx, recibo, R"(SELECT c.respuesta, (c.cuota).*
+                                                    FROM pago.cobra_cuotas(:propietario, :sec_ejec,
+                                                                           :cuentas::numeric[], :anos::numeric[],
+                                                                           :cuotas::numeric[], :importes::numeric[],
+                                                                           :numero) AS c
+                                                   ORDER BY (c.cuota).ano_aplicacion, (c.cuota).cuota,
+                                                            (c.cuota).cta_cte_renta_id)");
     return cobro;
 }
 

@@ -56,7 +56,8 @@ qint64 pagar(db::Transaction& tx, const Recibo& recibo);
 
 struct Cobro {
     qint64 reciboId;
-    /// The receipt's instalments as the payment left them, read while it holds their locks.
+    /// The receipt's instalments as the payment left them, read while it holds their locks, each beside a
+    /// `respuesta` of 0.
     db::Result cuotas;
 };
 /// The payment as the cashier makes it: `pagar`, then what its instalments still owe.
