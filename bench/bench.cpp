@@ -171,6 +171,14 @@ BareConnection::Rows BareConnection::rows(const QString& sql) const
     return rows;
 }
 
+void BareConnection::run(const QString& sql) const
+{
+    const std::unique_ptr<PGresult, void (*)(PGresult*)> result(PQexec(m_handle.get(), qUtf8Printable(sql)),
+                                                                PQclear);
+    if (PQresultStatus(result.get()) != PGRES_COMMAND_OK)
+        throw std::runtime_error(PQerrorMessage(m_handle.get()));
+}
+
 } // namespace vask::bench
 
 int main(int argc, char** argv)

@@ -44,6 +44,8 @@ public:
     explicit BareConnection(const db::ConnectionSettings& settings);
 
     void fetch(const QString& sql) const;
+    /// For a statement that answers no rows, such as a PREPARE.
+    void run(const QString& sql) const;
 
     struct Rows {
         QStringList columns;

@@ -246,15 +246,22 @@ db::Result readDebts(db::Connection& connection, int payer)
     return debts;
 }
 
-/// The floor of reading debts: the pending instalments' rows, fetched bare.
-QString pendingRows(Histories::Kind kind, int payer)
+/// The floor of reading debts: the rows that the debts are made of, fetched bare: the pending instalments,
+/// with their due dates in force and their payments. Planned once, as the debts' own queries are.
+constexpr const char* pendingRows = R"(
+    PREPARE pendientes (numeric, numeric) AS
+    SELECT c.*, q.*, v.*, p.*
+      FROM cta_cte_renta_persona t
+      JOIN cta_cte_renta c USING (cta_cte_renta_id)
+      JOIN cta_cte_renta_cuota q USING (cta_cte_renta_id)
+      LEFT JOIN tributo_periodo_cuota v
+        ON (v.sec_ejec, v.tributo, v.ano_aplicacion, v.cuota) = (c.sec_ejec, c.tributo, c.ano_aplicacion, q.cuota)
+      LEFT JOIN cta_cte_renta_pago p ON (p.cta_cte_renta_id, p.cuota) = (q.cta_cte_renta_id, q.cuota)
+     WHERE t.propietario_id = $1 AND c.ano_aplicacion >= $2)";
+
+QString readPendingRows(Histories::Kind kind, int payer)
 {
-    return QString(
-               "SELECT c.*, q.* FROM cta_cte_renta_persona t JOIN cta_cte_renta c USING (cta_cte_renta_id) "
-               "JOIN cta_cte_renta_cuota q USING (cta_cte_renta_id) "
-               "WHERE t.propietario_id = %1 AND c.ano_aplicacion >= %2")
-        .arg(payer)
-        .arg(Histories::firstPendingYear(kind));
+    return QString("EXECUTE pendientes(%1, %2)").arg(payer).arg(Histories::firstPendingYear(kind));
 }
 
 /// A receipt that pays this year's four instalments whole.
@@ -325,6 +332,8 @@ const Measure history("cuentas.historia", [] {
     const Histories histories(database);
     const auto connection = database.connect();
     const BareConnection bare(database.settings());
+    bare.run("SET plan_cache_mode = force_generic_plan");
+    bare.run(pendingRows);
 
     // The goals: flat in the years paid behind the same pending instalments, and within three times the
     // floor.
@@ -347,7 +356,8 @@ const Measure history("cuentas.historia", [] {
     for (int kind = 0; kind < Histories::kinds; ++kind)
         reading.push_back([&, kind] {
             return meanTimeOf(Histories::readers, [&](int n) {
-                bare.fetch(pendingRows(Histories::Kind(kind), Histories::payer(Histories::Kind(kind), n)));
+                bare.fetch(
+                    readPendingRows(Histories::Kind(kind), Histories::payer(Histories::Kind(kind), n)));
             });
         });
     report("a payer's debts", "a bare read", warmedInTurns(reading));
