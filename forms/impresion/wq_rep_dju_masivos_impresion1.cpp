@@ -49,44 +49,43 @@ private:
     QElapsedTimer m_desdeRepintado;
 };
 
-/// A run's jobs to the printer: how far they are, whether the clerk asked them to stop, and what they did.
+/// A run's jobs to the printer, printed side by side from one reading: how far they are, whether the clerk
+/// asked them to stop, and what they did.
 class Tiraje {
 public:
     /// A job of no more pages than this ends before a dialog would be read.
     static constexpr int paginasSinDialogo = 10;
 
-    Tiraje(Messenger& say, const Cursor& maestro, const std::vector<Value>& expedientes, int trabajos)
-        : m_say(say), m_maestro(maestro), m_expedientes(expedientes), m_trabajos(trabajos)
+    Tiraje(Messenger& say, const Cursor& maestro, const std::vector<Value>& expedientes,
+           const std::vector<report::Layout>& layouts)
+        : m_say(say), m_maestro(maestro), m_expedientes(expedientes)
     {
+        for (const report::Layout& layout : layouts)
+            m_trabajos.push_back({layout.name});
     }
     ~Tiraje() { m_say.endAdvance(); }
 
-    void empezar(const QString& layout)
+    /// Before each page of a job. The first job tells how far the run is; once the clerk has asked, it stops
+    /// at the next page that begins a declaration, so that none is printed in part, and the others stop after
+    /// the declarations that it printed.
+    bool pagina(size_t cual, int paginas)
     {
-        m_trabajos_hechos.push_back({layout});
-        m_ultima = Value();
-    }
-
-    /// Before each page of the current job. Once the clerk has asked, the job stops at the next page that
-    /// begins a declaration, so that none is printed in part.
-    bool pagina(int paginas)
-    {
-        Trabajo& trabajo = m_trabajos_hechos.back();
+        Trabajo& trabajo = m_trabajos[cual];
         const Value expediente = m_maestro["predio_expediente_id"];
-        const bool nueva = expediente != m_ultima || m_ultima.isNull();
-        if (nueva && m_detener)
+        const bool nueva = expediente != trabajo.ultima || trabajo.ultima.isNull();
+        if (nueva && m_detener && (cual == 0 || expediente.number() > m_trabajos.front().ultima.number()))
             return false;
         if (nueva) {
-            m_ultima = expediente;
+            trabajo.ultima = expediente;
             ++trabajo.declaraciones;
         }
         ++trabajo.paginas;
-        if (paginas > paginasSinDialogo && !m_say.advance(avance(expediente)))
+        if (cual == 0 && paginas > paginasSinDialogo && !m_say.advance(avance(expediente)))
             m_detener = true;
         return true;
     }
 
-    void terminar(const report::Printed& hecho) { m_trabajos_hechos.back().archivo = hecho.file; }
+    void terminar(size_t cual, const report::Printed& hecho) { m_trabajos[cual].archivo = hecho.file; }
     bool detenido() const { return m_detener; }
 
     /// What the run did, job by job, and where the files are.
@@ -96,13 +95,13 @@ public:
             return QString("%1 %2").arg(Decimal(n).grouped(0), n == 1 ? uno : varios);
         };
         QStringList lineas{m_detener ? QString("Impresión cancelada: se imprimieron %1 de %2.")
-                                           .arg(Decimal(m_trabajos_hechos.back().declaraciones).grouped(0),
+                                           .arg(Decimal(m_trabajos.front().declaraciones).grouped(0),
                                                 plural(conTitular, "declaración", "declaraciones"))
                                      : QString("Impresión terminada: %1.")
                                            .arg(plural(conTitular, "declaración", "declaraciones"))};
         QStringList archivos;
         QString carpeta;
-        for (const Trabajo& trabajo : m_trabajos_hechos) {
+        for (const Trabajo& trabajo : m_trabajos) {
             lineas << trabajo.layout + ": " + plural(trabajo.paginas, "página", "páginas");
             if (!trabajo.archivo.isEmpty()) {
                 archivos << QFileInfo(trabajo.archivo).fileName();
@@ -120,6 +119,7 @@ private:
         int declaraciones = 0;
         int paginas = 0;
         QString archivo;
+        Value ultima;
     };
 
     Advance avance(const Value& expediente) const
@@ -128,22 +128,15 @@ private:
         const qint64 numero =
             std::ranges::lower_bound(m_expedientes, expediente.number(), {}, &Value::number) -
             m_expedientes.begin() + 1;
-        const qint64 trabajo = std::ssize(m_trabajos_hechos);
-        QString texto =
-            QString("Declaración %1 de %2").arg(Decimal(numero).grouped(0), Decimal(total).grouped(0));
-        if (m_trabajos > 1)
-            texto =
-                QString("%1 (%2 de %3)\n").arg(m_trabajos_hechos.back().layout).arg(trabajo).arg(m_trabajos) +
-                texto;
-        return {"Impresión masiva", texto, (trabajo - 1) * total + numero, m_trabajos * total};
+        return {"Impresión masiva",
+                QString("Declaración %1 de %2").arg(Decimal(numero).grouped(0), Decimal(total).grouped(0)),
+                numero, total};
     }
 
     Messenger& m_say;
     const Cursor& m_maestro;
     const std::vector<Value>& m_expedientes;
-    const int m_trabajos;
-    std::vector<Trabajo> m_trabajos_hechos;
-    Value m_ultima;
+    std::vector<Trabajo> m_trabajos;
     bool m_detener = false;
 };
 
@@ -210,7 +203,8 @@ private:
             return;
         }
         // Each batch is printed and dropped before the next is read, so that the town is never held at once:
-        // the batches are read once to count the pages of every job, then once more for each job.
+        // the batches are read once to count the pages of every job, then once more to print every job's
+        // pages of them, each job into its own file.
         std::vector<std::unique_ptr<report::PrintRun>> trabajos;
         const auto contar = [&] {
             if (trabajos.empty())
@@ -224,19 +218,16 @@ private:
             return;
         if (trabajos.empty())
             throw Refusal("No hay datos para imprimir");
-        DatosImpresos& datos = reporte == DJU ? declaraciones : hojas;
         Tiraje tiraje(say, cursors[reporte == DJU ? "SQLCursor" : "SQLPredio_Expediente_Propietario"],
-                      m_expedientes, std::ssize(layouts));
-        for (size_t trabajo = 0; trabajo < layouts.size(); ++trabajo) {
-            tiraje.empezar(layouts[trabajo].name);
-            releer(datos, [&] {
-                return trabajos[trabajo]->printPiece(
-                    [&](int, int paginas) { return tiraje.pagina(paginas); });
-            });
-            tiraje.terminar(trabajos[trabajo]->finish());
-            if (tiraje.detenido())
-                break;
-        }
+                      m_expedientes, layouts);
+        releer(reporte == DJU ? declaraciones : hojas, [&] {
+            for (size_t trabajo = 0; trabajo < trabajos.size(); ++trabajo)
+                trabajos[trabajo]->printPiece(
+                    [&](int, int paginas) { return tiraje.pagina(trabajo, paginas); });
+            return !tiraje.detenido();
+        });
+        for (size_t trabajo = 0; trabajo < trabajos.size(); ++trabajo)
+            tiraje.terminar(trabajo, trabajos[trabajo]->finish());
         say.information(tiraje.resumen(m_conTitular));
         // The dialog of a long job has taken this note's place.
         if (!m_omision.isEmpty())

@@ -258,16 +258,18 @@ TEST_F(ImpresionMasiva, ALongRunShowsHowFarItIsAndStopsAtTheNextDeclarationWhenC
     messages.cancelAt = 3;
     click("Imprimir DJU");
 
-    EXPECT_THAT(messages.advances, ElementsAre("R_REP_DJU (1 de 2)\nDeclaración 1 de 46",
-                                               "R_REP_DJU (1 de 2)\nDeclaración 2 de 46",
-                                               "R_REP_DJU (1 de 2)\nDeclaración 3 de 46"));
+    EXPECT_THAT(messages.advances,
+                ElementsAre("Declaración 1 de 46", "Declaración 2 de 46", "Declaración 3 de 46"));
     const QStringList dicho = said();
     ASSERT_THAT(dicho, ElementsAre(Has("Impresión cancelada: se imprimieron 3 de 46 declaraciones.\n"
-                                       "R_REP_DJU: 3 páginas\nEn la carpeta ")));
-    const Printout impreso = printer.takeOne();
-    EXPECT_THAT(dicho[0], Has(QString("-%1.pdf").arg(impreso.layout)));
-    ASSERT_THAT(impreso.pages, SizeIs(3)) << "the count that it gave";
-    EXPECT_THAT(impreso.pages[2], AllOf(Has("Nº 0000000003"), Has("Página 3 de 46")));
+                                       "R_REP_DJU: 3 páginas\nR_REP_DJU_2: 3 páginas\nEn la carpeta ")));
+    const std::vector<Printout> impresos = printer.take();
+    ASSERT_THAT(impresos, SizeIs(2)) << "both jobs stop after the same declarations";
+    for (const Printout& impreso : impresos) {
+        EXPECT_THAT(dicho[0], Has(QString("-%1.pdf").arg(impreso.layout)));
+        ASSERT_THAT(impreso.pages, SizeIs(3)) << "the count that it gave";
+        EXPECT_THAT(impreso.pages[2], AllOf(Has("Nº 0000000003"), Has("Página 3 de 46")));
+    }
 
     WindowMessenger real; // to look at the message as a clerk sees it
     act([&] { real.information(dicho[0]); });
