@@ -39,8 +39,10 @@ bool passwordMatches(const QString& password, const QString& hash)
 {
     const QByteArray text = prepared(password);
     const QByteArray stored = hash.trimmed().toLatin1();
-    // Of this algorithm and cost: any other would be verified faster, or slower, than a real one.
-    const bool usable = crypto_pwhash_str_needs_rehash(stored, operations, memory) == 0;
+    // A hash of another cost is a real one too, stored before the cost changed: refusing it would lock its
+    // user out. Only what cannot be verified at all takes the fixed hash's place.
+    const bool usable =
+        stored.startsWith("$argon2id$") && crypto_pwhash_str_needs_rehash(stored, operations, memory) >= 0;
     ++verifications;
     const bool matches =
         crypto_pwhash_str_verify(usable ? stored.constData() : unmatchable, text, text.size()) == 0;

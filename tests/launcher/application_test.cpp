@@ -93,6 +93,10 @@ TEST_F(Application, ASupervisorCreatedMeanwhileElsewhereIsNotJoinedByASecond)
     EXPECT_EQ(front(), "login");
 }
 
+/// Of the password "secreta", at a cost that the program does not use today.
+const char* const ofAnotherCost =
+    "$argon2id$v=19$m=8,t=1,p=1$L+6LamdLD8WyJpQMMUhKdA$vxcD84rzcIuf5D6MYwaHu6kezsJ2jlBpvG6CMBD9kIQ";
+
 TEST_F(Application, EveryFailedLoginGetsTheSameMessage)
 {
     given(
@@ -104,15 +108,13 @@ TEST_F(Application, EveryFailedLoginGetsTheSameMessage)
     addUser("SINCLAVE", {{"cpassword", {}}});
     addUser("ENCLARO", {{"cpassword", "SECRETA"}});
     addUser("DANADA", {{"cpassword", "$argon2id$v=19$m=65536,t=2,p=1$roto"}});
-    // Of the password "secreta", but at a cost that the program never uses.
-    addUser("BARATA", {{"cpassword", "$argon2id$v=19$m=8,t=1,p=1$L+6LamdLD8WyJpQMMUhKdA$"
-                                     "vxcD84rzcIuf5D6MYwaHu6kezsJ2jlBpvG6CMBD9kIQ"}});
+    addUser("BARATA", {{"cpassword", ofAnotherCost}});
     start();
 
     const std::pair<const char*, const char*> attempts[] = {
         {"ana", "secreto"},      {"an", "secreta"},       {"cesada", "secreta"},  {"vecina", "secreta"},
         {"ruzadeve", "secreta"}, {"sinclave", "secreta"}, {"enclaro", "secreta"}, {"' OR ''='", "secreta"},
-        {"danada", "secreta"},   {"barata", "secreta"}};
+        {"danada", "secreta"},   {"barata", "secreto"}};
     for (const auto& [id, password] : attempts) {
         const quint64 before = passwordVerifications();
         logIn(QString(id).left(8), password);
@@ -145,6 +147,15 @@ TEST_F(Application, EveryCharacterOfALongPasswordCounts)
         click("Aceptar");
     }
     EXPECT_THAT(said(), ElementsAre(refused));
+    EXPECT_EQ(front(), "mainWindow");
+}
+
+TEST_F(Application, AHashStoredAtAnotherCostStillLetsItsUserIn)
+{
+    addUser("BARATA", {{"cpassword", ofAnotherCost}});
+    start();
+    logIn("barata", "secreta");
+    EXPECT_THAT(said(), IsEmpty());
     EXPECT_EQ(front(), "mainWindow");
 }
 
