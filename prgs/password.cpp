@@ -21,6 +21,7 @@ QByteArray prepared(const QString& password)
 }
 
 /// Verified in place of a hash that cannot be. Its password was thrown away, and it would not count anyway.
+/// Of the cost above: made again when that changes, or an unknown user would wait otherwise.
 const char* const unmatchable =
     "$argon2id$v=19$m=65536,t=2,p=1$Vm3Bsh/69D8UiwHcya/J1A$/Sk2dJlRQN/HmSutFgS3lG4RIYMi/22zYhC/pJEdFXI";
 
