@@ -177,6 +177,7 @@ TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
     EXPECT_THAT(valores[2], Has("Total 1,480.00 " + importe("SELECT valor_total_construccion" + resumen)));
     EXPECT_THAT(valores[2], Has("AUTOAVALÚO S/ " + importe("SELECT autoavaluo" + resumen)));
     EXPECT_THAT(valores[3], Has("Terreno sin construir"));
+    EXPECT_THAT(valores[0], Has("MZ. D 01 CASA HABITACIÓN")) << "spelt as the use on the first page";
     EXPECT_THAT(datos[0], Has("R_REP_DJU Página 1 de 4")) << "each job counts its own pages";
     EXPECT_THAT(valores[3], Has("R_REP_DJU_2 Página 4 de 4"));
 
