@@ -116,10 +116,13 @@ TEST_F(Caja, LateInstalmentsArePaidInWholeAndInPartWithoutTheMouse)
     alt('S');
     press(Qt::Key_F3);
     alt('A');
-    pagar();
-    EXPECT_THAT(imprimir(),
-                AllOf(Has("2025 04 28/11/2025 39.36 0.43 2.35 0.00 10.00 32.14 0.00"), Not(Has("Vuelto"))))
-        << "no cash was counted";
+    alt('P');
+    type("\t32.14");
+    EXPECT_EQ(text("txtVuelto"), "0.00");
+    type("\n\n");
+    EXPECT_THAT(imprimir(), AllOf(Has("2025 04 28/11/2025 39.36 0.43 2.35 0.00 10.00 32.14 0.00"),
+                                  Not(Has("Efectivo entregado")), Not(Has("Vuelto"))))
+        << "the exact cash leaves no change to tell";
     EXPECT_THAT(inconsistencies(), IsEmpty());
 
     session.gcano_aplicacion = 2025;
