@@ -55,7 +55,7 @@ TEST_F(Cuadras, BothSidesAreEnteredAtOnceAndCanThenBeFound)
     EXPECT_THAT(enlaces(), ElementsAre("1|1|1|A|4|1|1|1", "2|1|1|A|4|2|1|1"));
     const QStringList listadas = gridRows("grdCuadras");
     EXPECT_THAT(listadas,
-                ElementsAre("01|01|0001|LIMA|01 AVENIDA|1|4|0001|CENTRO|0001 URBANIZACION|A", Has("|2|4|")));
+                ElementsAre("01|01|0001|LIMA|01 AVENIDA|1|4|0001|CENTRO|0001 URBANIZACIÓN|A", Has("|2|4|")));
     EXPECT_EQ(focused(), "grdCuadras");
 
     click("cmdBuscar");
@@ -83,7 +83,7 @@ TEST_F(Cuadras, TheTypesToSearchByAreThoseOfTheUnitsOwnBlockSides)
     EXPECT_THAT(said(), ElementsAre("Codigo Errado", "Codigo Errado"));
     type("TxtTipo_via", "1\n");
     type("TxtTipo_zona", "1\n");
-    EXPECT_EQ(text("TxtDes_Tipo_via") + text("TxtDes_Tipo_zona"), "AVENIDAURBANIZACION");
+    EXPECT_EQ(text("TxtDes_Tipo_via") + text("TxtDes_Tipo_zona"), "AVENIDAURBANIZACIÓN");
     EXPECT_THAT(said(), IsEmpty());
 }
 

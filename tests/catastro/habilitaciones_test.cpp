@@ -29,9 +29,9 @@ TEST_F(Habilitaciones, SearchesByTypeAndPartOfTheName)
 {
     type("\nsan\n\n\n");
     EXPECT_THAT(gridRows("grdHabilitaciones"),
-                ElementsAre("0001|URBANIZACION|SAN JOSE|S|A", "0057|ASENTAMIENTO HUMANO|SANTA ROSA|S|A"));
+                ElementsAre("0001|URBANIZACIÓN|SAN JOSE|S|A", "0057|ASENTAMIENTO HUMANO|SANTA ROSA|S|A"));
     type("txtBuscaNombre", "josé\n\n\n");
-    EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre("0001|URBANIZACION|SAN JOSE|S|A"));
+    EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre("0001|URBANIZACIÓN|SAN JOSE|S|A"));
     type("txtBuscaNombre", "san");
 
     type("txtBuscaTipo", "77");
@@ -53,7 +53,7 @@ TEST_F(Habilitaciones, APickListOpensOnTheBoxsValueAndGoesToTheRowThatBeginsAsTy
                                                  {"e", "07|CERCADO"},
                                                  {"n", "09|CENTRO POBLADO"},
                                                  {"z", "08|ZONA INDUSTRIAL"},
-                                                 {"1", "10|CASERIO"}};
+                                                 {"1", "10|CASERÍO"}};
     for (const auto& [letter, row] : steps) {
         type(letter);
         EXPECT_EQ(highlighted(), row) << letter.toStdString();

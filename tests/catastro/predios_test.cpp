@@ -56,7 +56,7 @@ TEST_F(Predios, SearchesByCheckedCriteriaAndListsBySequence)
     EXPECT_EQ(texts({"TxtNombre_tipo_via", "TxtNombre_via"}), "CALLE|LAS ORQUÍDEAS");
     EXPECT_THAT(codigos(), ElementsAre("02030001", "02040001", "02030002", "02040002", "02040003"));
     EXPECT_EQ(gridRows("Grdpredio")[0],
-              "02030001|2|LOS JAZMINES|URBANIZACION|5|LAS ORQUÍDEAS|CALLE|H|1|1|131|||||4|0");
+              "02030001|2|LOS JAZMINES|URBANIZACIÓN|5|LAS ORQUÍDEAS|CALLE|H|1|1|131|||||4|0");
     takePicture("wq_mant_predio_lista");
     press(Qt::Key_Escape);
     EXPECT_EQ(front(), "");
@@ -68,7 +68,7 @@ TEST_F(Predios, AnAdditionGoesDownTheCascadeAndSurvivesAFailedSave)
     type("7\n2\n9\n4\nz\ng\n2\n1\n32");
     EXPECT_THAT(said(), ElementsAre(noExiste, noExiste, noExiste, noExiste, noExiste));
     EXPECT_EQ(text("TxtNombre_zona") + text("Cnt01.TxtNombre_tipo_via") + text("Txtnombre_manzana"),
-              "LOS JAZMINESMALECONMANZANA 02");
+              "LOS JAZMINESMALECÓNMANZANA 02");
     EXPECT_FALSE(enabled("Txtcod_sector") || enabled("Grdpredio") || visible("Txtvia"));
     type("250\n151\n150\n012\nc\n1234567 2\nl-1\n14.6");
     EXPECT_THAT(said(), ElementsAre(otraCuadra, otroLado));
@@ -85,7 +85,7 @@ TEST_F(Predios, AnAdditionGoesDownTheCascadeAndSurvivesAFailedSave)
     EXPECT_THAT(
         gridRows("Grdpredio"),
         ElementsAre(
-            "02020006|2|LOS JAZMINES|URBANIZACION|4|LAS GAVIOTAS|MALECON|G|1|2|150||C|1234567||L-1|15"));
+            "02020006|2|LOS JAZMINES|URBANIZACIÓN|4|LAS GAVIOTAS|MALECÓN|G|1|2|150||C|1234567||L-1|15"));
     EXPECT_THAT(guardado(45, "es_inafecto, grupo, sub_grupo, uso_predio, propietario_id, estado"),
                 ElementsAre("N|0|0|0|0|A"));
     EXPECT_EQ(focused(), "Grdpredio");

@@ -164,11 +164,11 @@ TEST_F(UnidadNueva, AClerkRegistersFindsChangesAndDeletesEverythingByKeyboard)
 {
     registrarTodo();
     ASSERT_THAT(vecindario(),
-                ElementsAre("01010001|A|401|120.50|ANA|AVENIDA LIMA 401 - URBANIZACION LOS PINOS"));
+                ElementsAre("01010001|A|401|120.50|ANA|AVENIDA LIMA 401 - URBANIZACIÓN LOS PINOS"));
 
     cambiarTodo();
     ASSERT_THAT(vecindario(),
-                ElementsAre("01010001|B|403|130.00|EVA|AVENIDA LIMA NORTE 403 - URBANIZACION LOS PINOS"));
+                ElementsAre("01010001|B|403|130.00|EVA|AVENIDA LIMA NORTE 403 - URBANIZACIÓN LOS PINOS"));
     EXPECT_THAT(inconsistencies(), IsEmpty());
 
     // The block side stays for as long as anything stands on it.

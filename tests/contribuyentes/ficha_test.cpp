@@ -80,7 +80,7 @@ TEST_F(Ficha, TheSaveAsksForWhatIsMissingInOrder)
     esperarRechazo("Ingrese Distrito.....", "cboDistrito");
     choose("cboDistrito", "VILLA SERENA");
     esperarRechazo("Ingrese Tipo de Habilitación.....", "cboTipoHabilitacion");
-    choose("cboTipoHabilitacion", "URBANIZACION");
+    choose("cboTipoHabilitacion", "URBANIZACIÓN");
     esperarRechazo("Ingrese Nombre de Habilitación.....", "txtNombreHabilitacion");
     type("el olivar");
     esperarRechazo("Ingrese Tipo de Via.....", "cboTipoVia");

@@ -83,7 +83,7 @@ TEST_F(Informativa, ATransferOfAnExistingPropertyIsSavedFoundAndChanged)
     EXPECT_THAT(gridRows("grd_Transfirientes"), ElementsAre("01|90000001|ALARCÓN BENITES ROSA MARÍA",
                                                             "01|90000002|BARRIENTOS CUEVA JULIO CÉSAR"));
     EXPECT_EQ(texts({"txtApe_Pat_Tit", "txtdescmotivo1", "txtdescvia", "lb_paridad", "txtcod_lote"}),
-              "MENDOZA|COMPRA|DOS DE MAYO (JIRON)|IMPAR|01-04-0001");
+              "MENDOZA|COMPRA|DOS DE MAYO (JIRÓN)|IMPAR|01-04-0001");
     EXPECT_TRUE(ticked("chbConyuge") && ticked("chbRepresentanteLegal"));
 
     pulsar(Modificar);

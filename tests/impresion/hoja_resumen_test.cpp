@@ -57,7 +57,7 @@ TEST_F(HojaResumen, ShowsTheYearsDeclarationsAndAccount)
     EXPECT_EQ(persona("Rep"), "|||");
     EXPECT_TRUE(ticked("Local"));
     EXPECT_EQ(text("txtDistrito"), distritoDeLaUnidad());
-    EXPECT_EQ(domicilio(), "02 JIRON|DOS DE MAYO|145|D|1|1");
+    EXPECT_EQ(domicilio(), "02 JIRÓN|DOS DE MAYO|145|D|1|1");
     EXPECT_THAT(gridRows("grdPredios"), ElementsAre(Has("VILLA SERENA|DOS DE MAYO|1 234 567.50|")));
     EXPECT_EQ(cifras(), "1|250,000.00|1,000.10|250.03|12.00");
 

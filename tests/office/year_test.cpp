@@ -83,7 +83,7 @@ protected:
         run("Habilitaciones");
         runFromGrid("grdHabilitaciones", "Agregar Habilitación Urbana");
         type("01las lomas\ns\n\n");
-        EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre("0001|URBANIZACION|LAS LOMAS|S|A"));
+        EXPECT_THAT(gridRows("grdHabilitaciones"), ElementsAre("0001|URBANIZACIÓN|LAS LOMAS|S|A"));
         escape();
 
         run("Vías");
@@ -118,7 +118,7 @@ protected:
         // The first is for passing through the empty box of the global tariff.
         EXPECT_THAT(said(), ElementsAre("Valor ingresado es incorrecto", "Grabación Satisfactoria"));
         EXPECT_THAT(gridRows("grdAranceles"),
-                    ElementsAre("LAS LOMAS (URBANIZACION)|DEL PUERTO (AVENIDA)|A|2|1|320.00"));
+                    ElementsAre("LAS LOMAS (URBANIZACIÓN)|DEL PUERTO (AVENIDA)|A|2|1|320.00"));
         escape();
     }
 
