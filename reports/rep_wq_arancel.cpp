@@ -11,7 +11,7 @@ Layout rep_wq_arancel()
             .rows = "CurArancel",
             .columns = columnasDeCuadra({{"Sector Catastral", 16, "sector_descripcion"},
                                          {"Manzana Catastral", 17, "manzana_descripcion"},
-                                         {"Formal", 7, siNo("es_formal").centred()},
+                                         {"Formal", 8, siNo("es_formal").centred()},
                                          {"Arancel por m² (S/)", 10, amount("arancel")}}),
             .groupBy = habilitacion(),
             .countLabel = "Total de registros",

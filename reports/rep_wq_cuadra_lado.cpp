@@ -12,7 +12,7 @@ Layout rep_wq_cuadra_lado()
                        .rows = "CurCuadra_Lado_Catastro_VW",
                        .columns = columnasDeCuadra({{"Sector Catastral", 17, "sector_descripcion"},
                                                     {"Manzana Catastral", 17, "manzana_descripcion"},
-                                                    {"Formal", 7, siNo("es_formal").centred()}}),
+                                                    {"Formal", 8, siNo("es_formal").centred()}}),
                        .groupBy = habilitacion(),
                        // A side has a row for each cadastral block that it touches.
                        .countLabel = "Total de registros",

@@ -10,10 +10,10 @@ Source habilitacion()
 std::vector<Table::Column> columnasDeCuadra(const std::vector<Table::Column>& propias)
 {
     std::vector<Table::Column> columnas{
-        {"Código", 7, code("via", 4)},
-        {"Vía", 32, joined({"tipo_via_descripcion", "via_nombre"})},
+        {"Código", 8, code("via", 4)},
+        {"Vía", 30, joined({"tipo_via_descripcion", "via_nombre"})},
         {"Mz. Urbana", 8, Source("manzana_urbana").centred()},
-        {"Cuadra", 7, Source("cuadra").centred()},
+        {"Cuadra", 8, Source("cuadra").centred()},
         {"Lado", 8, named("lado", {{"0", "AMBOS"}, {"1", "IMPAR"}, {"2", "PAR"}})}};
     columnas.insert(columnas.end(), propias.begin(), propias.end());
     return columnas;
