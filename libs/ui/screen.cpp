@@ -166,16 +166,18 @@ void Screen::bringToFront()
         area->setActiveSubWindow(m_frame);
     window()->activateWindow();
     // The frame gives the caret back only to a widget that can still take it.
-    if (QWidget* last = focusWidget(); !isAncestorOf(QApplication::focusWidget()) && isOpen())
+    if (QWidget* last = focusWidget(); !isAncestorOf(window()->focusWidget()) && isOpen())
         isUsable(last) && last != this ? last->setFocus() : stepFrom(nullptr, true);
     holdKeyboard();
 }
 
 /// With nothing to type into, the screen itself takes the keys, so that its hot keys and Esc still work.
+/// The main window's own focus counts, not the application's: while another window is active, as a box
+/// that is closing, the caret placed in the screen stays where it is.
 void Screen::holdKeyboard()
 {
-    if (m_frame && isOpen() && !isAncestorOf(QApplication::focusWidget()) &&
-        QApplication::focusWidget() != this)
+    const QWidget* focused = window()->focusWidget();
+    if (m_frame && isOpen() && focused != this && !isAncestorOf(focused))
         setFocus();
 }
 
