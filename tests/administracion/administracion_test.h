@@ -40,7 +40,11 @@ protected:
 /// For the two profile editors, whose previews need the main window.
 class PerfilTest : public AdministracionTest {
 protected:
-    PerfilTest() { session.mainWindow = &window; }
+    PerfilTest()
+    {
+        withoutDesk();
+        session.mainWindow = &window;
+    }
 
     /// In place of the shipped template: menu 00 with title 01, and a title 02 that has a submenu.
     void smallTemplate()

@@ -6,6 +6,9 @@ namespace {
 
 class Ano : public AdministracionTest {
 protected:
+    // Gives the session a main window of its own halfway.
+    Ano() { withoutDesk(); }
+
     void grabar(const QString& ano)
     {
         type("spnAno", ano);

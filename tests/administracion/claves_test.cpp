@@ -45,7 +45,7 @@ TEST_F(Claves, TheOwnDialogChecksInOrderAndAgainstTheServersRow)
     allowWrites("users");
     click("Aceptar");
     EXPECT_THAT(said(), ElementsAre(actualizada));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
     EXPECT_TRUE(serverAccepts("PRUEBA", "nueva"));
     EXPECT_EQ(localUser("PRUEBA")["cpassword"], scalar("SELECT cpassword FROM users"));
     EXPECT_EQ(localUser("PRUEBA")["sec_ejec"], 7);
@@ -56,7 +56,7 @@ TEST_F(Claves, TheSupervisorsDialogStartsFromTheEnteredUserAndCreatesALocalOne)
     addUser("CAJA1", {{"lsupervisor", "S"}, {"lcontador", "S"}});
     open(abrir_f_userclasp);
     EXPECT_THAT(said(), ElementsAre(Has("solo para supervisores")));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 
     session.glsupervisor = true;
     open(abrir_f_userclasp);

@@ -98,7 +98,7 @@ TEST_F(Habilitaciones, Type99HasAFixedNameAndExistsOnce)
     press(Qt::Key_Escape);
     EXPECT_EQ(focused(), "grdHabilitaciones");
     press(Qt::Key_Escape);
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(Habilitaciones, OnlyADevelopmentWithoutBlockSidesChanges)

@@ -59,7 +59,7 @@ TEST_F(Predios, SearchesByCheckedCriteriaAndListsBySequence)
               "02030001|2|LOS JAZMINES|URBANIZACIÓN|5|LAS ORQUÍDEAS|CALLE|H|1|1|131|||||4|0");
     takePicture("wq_mant_predio_lista");
     press(Qt::Key_Escape);
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(Predios, AnAdditionGoesDownTheCascadeAndSurvivesAFailedSave)

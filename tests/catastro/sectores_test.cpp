@@ -92,7 +92,7 @@ TEST_F(Sectores, ATickWaitsForTheNextWriteBackAndSurvivesItsFailure)
     EXPECT_THAT(lados(), ElementsAre("0", "1", "0"));
     EXPECT_THAT(gridRows("grdManzanas"), IsEmpty());
     press(Qt::Key_Escape);
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 } // namespace

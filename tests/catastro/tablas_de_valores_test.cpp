@@ -30,7 +30,7 @@ TEST_F(TablasDeValores, AUnitWithoutARegionGetsNoUnitValuesButTheYearIsReset)
     given("UPDATE distrito SET region_natural = NULL");
     open(abrir_wq_mant_categorias);
     EXPECT_THAT(said(), ElementsAre("No se encuentra definida la región del gobierno Local "));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
     EXPECT_EQ(session.gcano_aplicacion, workingYear);
 }
 

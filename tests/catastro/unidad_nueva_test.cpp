@@ -30,7 +30,7 @@ protected:
     void salir()
     {
         press(Qt::Key_Escape);
-        EXPECT_EQ(front(), "");
+        EXPECT_EQ(front(), "mainWindow");
     }
 
     void fijarArancel(const QString& valor)

@@ -179,7 +179,7 @@ TEST_F(AyudaPorNombre, OfExemptOwnersListsNoOthers)
     EXPECT_THAT(gridRows("grdLista"), ElementsAre(Has("LOS PINOS"), Has("PARROQUIA")));
     takePicture();
     press(Qt::Key_Escape);
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
     EXPECT_EQ(elegido, std::nullopt);
 }
 

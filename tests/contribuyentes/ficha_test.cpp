@@ -245,7 +245,7 @@ TEST_F(Ficha, ATaxpayerDeletedMeanwhileIsNeitherSavedNorOpened)
 
     abrir(ModoFicha::Modificar, {"01", "70000002"});
     EXPECT_THAT(said(), ElementsAre(Has("NO se encuentra registrado")));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(Ficha, ThePickerFollowsEachListAndAcceptsOnlyABlockSide)

@@ -98,7 +98,7 @@ TEST_F(MantenimientoAntiguo, AModificationTouchesOnlyThisUnitsRow)
     inscribirEnOtraUnidad("70000001");
     abrir({"01", "70000001"});
     EXPECT_THAT(said(), ElementsAre(Has("NO se encuentra registrado")));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 } // namespace

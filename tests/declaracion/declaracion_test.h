@@ -15,6 +15,7 @@ protected:
 
     explicit DeclaracionTest(int tipo) : ScreenTest(Data::Demo)
     {
+        withoutDesk();
         open(abrir_wq_predio_llenado, Value(tipo));
     }
 

@@ -72,7 +72,7 @@ TEST_F(HojaResumen, ShowsTheYearsDeclarationsAndAccount)
     EXPECT_THAT(said(), ElementsAre(sinCuenta));
     EXPECT_EQ(title().right(4) + persona("Con") + cifras(), "2024|||||||");
     click("Salir");
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(HojaResumen, TheDomicileIsThatOfTheFirstRepresentative)

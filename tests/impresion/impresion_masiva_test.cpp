@@ -82,7 +82,7 @@ TEST_F(ImpresionMasiva, AChoiceNarrowsTheListsBelowItAndResetsThem)
     choose("cbTipoHabilitacion", "Todas"); // as it already was
     EXPECT_EQ(text("lcfiltro"), "");
     press(Qt::Key_Escape);
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(ImpresionMasiva, CodesMatchWholeAndTheBlankEntryIsNoCondition)
@@ -236,6 +236,7 @@ TEST_F(ImpresionMasiva, ADeclarationWithoutTitularIsSkippedAndNotCounted)
 {
     given("DELETE FROM predio_expediente_propietario WHERE predio_expediente_id = 15");
     QMainWindow principal;
+    withoutDesk();
     session.mainWindow = &principal;
     QStringList avance;
     QObject::connect(principal.statusBar(), &QStatusBar::messageChanged,

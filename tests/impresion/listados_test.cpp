@@ -75,7 +75,7 @@ TEST_F(Listados, OnePanelShowsAtATimeAndComesBackWhenChosenAgain)
     EXPECT_TRUE(visible("Cnt_TIM"));
     press(Qt::Key_Escape);
     press(Qt::Key_Escape);
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(Listados, TheYearIsResetAtOpeningAndOnlyTheRatesKeepIt)

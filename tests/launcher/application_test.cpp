@@ -13,7 +13,11 @@ const QString refused = "Usuario o clave incorrectos";
 /// The whole application, on an installation that points at the test's database.
 class Application : public AdministracionTest {
 protected:
-    Application() { writeSettings(); }
+    Application()
+    {
+        withoutDesk();
+        writeSettings();
+    }
 
     void writeSettings(const QString& moreLines = {})
     {

@@ -24,6 +24,7 @@ TEST_F(MainWindowTest, TheKeyboardGoesBetweenTheMenuAndTheScreens)
     commands.add("f_acercade", [](Session& s) { openModeless<Sample>(s, "acerca"); });
     commands.add("f_usercla", [](Session& s) { openModeless<Sample>(s, "clave"); });
     MainWindow window;
+    withoutDesk();
     session.mainWindow = &window;
     window.serve(session, "VILLA SERENA");
     bool left = false;

@@ -9,6 +9,7 @@ class Acceso : public AdministracionTest {
 protected:
     Acceso()
     {
+        withoutDesk();
         addUser("JEFA", {{"lsupervisor", "S"}});
         given(
             R"(INSERT INTO users_menu (cuser_id, cmenu_id, titulo, titulo_sec, tipo) VALUES ('JEFA', '00', '08', '00', 'Menu');

@@ -29,6 +29,7 @@ protected:
     {
         given("CREATE TABLE color (id numeric(2) PRIMARY KEY, nombre varchar(9) CHECK (nombre <> 'malo'));"
               "GRANT ALL ON color TO vask_app; INSERT INTO color VALUES (1, 'rojo'), (2, 'azul')");
+        withoutDesk();
         session.mainWindow = &window;
         commands.add("colores", [](Session& s, const Value& top, const Value& left, const Value& caption) {
             openModeless<Colores>(s, top.toInt(), left.toInt(), caption.text());
@@ -164,7 +165,7 @@ TEST_F(Library, TheFixedListsAndStrips)
     click("cmdprior");
     EXPECT_THAT(said(), ElementsAre(" Prior"));
     click("Escape");
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(Library, TheFilePickListFindsOnlyTheSessionsYearAndUnit)

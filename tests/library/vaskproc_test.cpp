@@ -107,6 +107,7 @@ TEST_F(Vaskproc, TheDriveIsTriedUntilItIsReadOrTheClerkGivesUp)
 TEST_F(Vaskproc, AFatalErrorShowsItsStatementAndUndoesTheCallersWork)
 {
     QMainWindow window;
+    withoutDesk();
     session.mainWindow = &window;
     const auto own = database.connect();
     db::Transaction tx(*own);

@@ -338,7 +338,7 @@ TEST_F(IngresoDemo, TheListSearchesByRegistrationYearAndDeletesWhatIsNotApproved
     session.gcano_aplicacion = 2000;
     open(abrir_wq_nota_ordenanza_lista);
     EXPECT_THAT(said(), ElementsAre("Año de Aplicación no puede ser menor al Año de Inicio de Operación"));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 
     session.gcano_aplicacion = 2025;
     open(abrir_wq_nota_ordenanza_lista);

@@ -19,6 +19,7 @@ constexpr int mostTitles = 10;
 
 OfficeTest::OfficeTest(Data data, int workingUnit) : ScreenTest(data)
 {
+    withoutDesk();
     install(session.home, database);
     QSettings(session.home.filePath("sys/sys_cont.ovr"), QSettings::IniFormat)
         .setValue("sec_ejec", workingUnit);

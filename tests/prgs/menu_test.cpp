@@ -10,6 +10,7 @@ class Menu : public ScreenTest {
 protected:
     Menu()
     {
+        withoutDesk();
         session.mainWindow = &window;
         addRutinas(commands);
         commands.add("abrir",

@@ -1,5 +1,7 @@
 #include "support/clerk.h"
 
+#include "ui/work_area.h"
+
 #include <QTest>
 #include <QtWidgets>
 
@@ -343,10 +345,13 @@ void Clerk::takePicture(const QString& name)
 
 void Clerk::closeEverything()
 {
-    for (int round = 0; round < 50 && (findFront() || m_stage.isWaiting()); ++round)
-        act([] {
-            QWidget* window =
-                QApplication::activePopupWidget() ? QApplication::activePopupWidget() : findFront();
+    const auto front = [this]() -> QWidget* {
+        QWidget* window = findFront();
+        return window != m_desk ? window : nullptr;
+    };
+    for (int round = 0; round < 50 && (front() || m_stage.isWaiting()); ++round)
+        act([&] {
+            QWidget* window = QApplication::activePopupWidget() ? QApplication::activePopupWidget() : front();
             if (auto* screen = dynamic_cast<Screen*>(window))
                 screen->finish();
             else if (window && !window->close())
@@ -409,11 +414,27 @@ void placeInTheTestUnit(Session& session)
     session.now = [] { return QDateTime(today, QTime(10, 30)); };
 }
 
+void (*putMenuOnDesk)(Session& session) = nullptr;
+
 ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
 {
     placeInTheTestUnit(session);
     session.gcuserid = "PRUEBA";
     session.gcmenu_id = "00";
+    m_mainWindow->setObjectName("mainWindow");
+    m_mainWindow->setCentralWidget(new WorkArea);
+    session.mainWindow = m_mainWindow.get();
+    m_desk = m_mainWindow.get();
+    // Docks the edit toolbar and shows the window maximised, as the program does.
+    m_editWindow = std::make_unique<formmanager>(session, m_deskCommands);
+    if (putMenuOnDesk)
+        putMenuOnDesk(session);
+}
+
+void ScreenTest::withoutDesk()
+{
+    m_editWindow.reset();
+    m_mainWindow.reset();
 }
 
 } // namespace vask::test

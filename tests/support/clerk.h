@@ -2,8 +2,10 @@
 
 #include "support/database.h"
 #include "support/stage.h"
+#include "ui/formmanager.h"
 #include "ui/screen.h"
 
+#include <QMainWindow>
 #include <QTemporaryDir>
 
 namespace vask::test {
@@ -63,6 +65,10 @@ public:
     /// Closes whatever is still open, as a test must before the objects that its windows use go away.
     void closeEverything();
 
+protected:
+    /// The main window that stays under the screens, which closeEverything leaves open.
+    QPointer<QWidget> m_desk;
+
 private:
     QWidget& usable(const QString& name) const;
     void sendKey(int key, const QString& text, Qt::KeyboardModifiers modifiers);
@@ -115,7 +121,8 @@ inline const auto errorBox = Has("Número de Error: ");
 /// Puts the session in the test's unit and working year, at 10:30 on the test's day.
 void placeInTheTestUnit(Session& session);
 
-/// A logged-in session on a database of its own, and a clerk.
+/// A logged-in session on a database of its own, and a clerk. The screens open in a main window built as the
+/// program builds its own: a work area under the edit toolbar, and the menu bar where a module gives one.
 class ScreenTest : public DatabaseTest, public Clerk {
 protected:
     explicit ScreenTest(Data data = Data::NewUnit);
@@ -135,6 +142,9 @@ protected:
         });
     }
 
+    /// For a test that gives the session a main window of its own, or runs the program, which builds one.
+    void withoutDesk();
+
     QStringList said() { return messages.take(); }
     void answer(Answer answer) { messages.answers << answer; }
 
@@ -142,6 +152,15 @@ protected:
     RecordingMessenger messages{connection.get()};
     Session session{*connection, messages, QDir(home.path())};
     std::optional<Value> returned;
+
+private:
+    CommandRegistry m_deskCommands;
+    std::unique_ptr<QMainWindow> m_mainWindow = std::make_unique<QMainWindow>();
+    /// Goes before the window, whose bars it takes down.
+    std::unique_ptr<formmanager> m_editWindow;
 };
+
+/// Puts the user's menu on the main window of a ScreenTest; set by the modules that have one.
+extern void (*putMenuOnDesk)(Session& session);
 
 } // namespace vask::test

@@ -43,6 +43,7 @@ class FormManager : public ScreenTest {
 protected:
     FormManager()
     {
+        withoutDesk();
         session.mainWindow = &window;
         window.setCentralWidget(new QWidget);
         commands.add("editor", [this](Session& s, const Value&, const Value&, const Value& caption) {

@@ -285,7 +285,7 @@ TEST_F(Screens, AFailedFillStillOpensButAFailedPreparationDoesNot)
                                     "ERROR"));
     openWith([](Reader&) { throw Refusal("No se puede abrir"); });
     EXPECT_THAT(said(), ElementsAre("No se puede abrir"));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 
     openWith([](Reader& r) {
         r.cargar_cursoradapter("CNada", {"SELECT 1"});
