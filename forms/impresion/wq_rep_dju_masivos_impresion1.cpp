@@ -62,7 +62,6 @@ public:
     {
         for (const report::Layout& layout : layouts)
             m_trabajos.push_back({layout.name});
-        m_desdeRepintado.start();
     }
     ~Tiraje() { m_say.endAdvance(); }
 
@@ -83,11 +82,6 @@ public:
         ++trabajo.paginas;
         if (cual == 0 && paginas > paginasSinDialogo && !m_say.advance(avance(expediente)))
             m_detener = true;
-        // A batch makes pages for every job, which is too long for the windows to go unpainted.
-        if (m_desdeRepintado.hasExpired(100)) {
-            QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-            m_desdeRepintado.start();
-        }
         return true;
     }
 
@@ -144,7 +138,6 @@ private:
     const std::vector<Value>& m_expedientes;
     std::vector<Trabajo> m_trabajos;
     bool m_detener = false;
-    QElapsedTimer m_desdeRepintado;
 };
 
 class wq_rep_dju_masivos_impresion1 final : public sform {
