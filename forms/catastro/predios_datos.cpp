@@ -122,4 +122,14 @@ void eliminar(db::Transaction& tx, const Value& predio_id)
     }
 }
 
+QString bajoLosNivelesDe(const QString& nivel)
+{
+    static const QStringList niveles{
+        "habilitacion", "via", "manzana_urbana", "cuadra", "lado", "sector_catastral", "manzana_catastral"};
+    QString condicion = "sec_ejec = :sec_ejec";
+    for (const QString& arriba : niveles.first(niveles.indexOf(nivel)))
+        condicion += QString(" AND %1 = :%1").arg(arriba);
+    return condicion;
+}
+
 } // namespace vask::predios

@@ -29,6 +29,11 @@ qint64 crear(db::Transaction& tx, const Record& predio);
 /// The sequence stays, also on a move to another block.
 void modificar(db::Transaction& tx, const Value& predio_id, const Record& predio);
 
+/// The condition on the unit's block sides that share with a location every level above `nivel`, bound by
+/// name: habilitacion, via, manzana_urbana, cuadra, lado, sector_catastral, manzana_catastral. A box of a
+/// location lists only what lies under what is chosen above it.
+QString bajoLosNivelesDe(const QString& nivel);
+
 /// Some declaration of the unit names it, of whatever year and state.
 bool enUso(db::Executor& db, const Value& predio_id);
 void eliminar(db::Transaction& tx, const Value& predio_id);

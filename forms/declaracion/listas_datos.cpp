@@ -1,5 +1,6 @@
 #include "declaracion/listas_datos.h"
 
+#include "catastro/predios_datos.h"
 #include "contribuyentes/padron_datos.h"
 
 namespace vask::declaracion::listas {
@@ -126,41 +127,40 @@ db::Query habilitaciones(const Record&)
 
 db::Query vias(const Record& lugar)
 {
-    return {R"(SELECT DISTINCT to_char(via, 'FM0000') AS codigo,
-                      format('%s (%s)', rtrim(nombre), rtrim(descripcion_tipo_via)) AS descripcion
-                 FROM cuadra_lado_via_vw
-                WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion
-                ORDER BY 1)",
+    return {QString(R"(SELECT DISTINCT to_char(via, 'FM0000') AS codigo,
+                              format('%s (%s)', rtrim(nombre), rtrim(descripcion_tipo_via)) AS descripcion
+                         FROM cuadra_lado_via_vw
+                        WHERE %1
+                        ORDER BY 1)")
+                .arg(predios::bajoLosNivelesDe("via")),
             lugar};
 }
 
 db::Query manzanasUrbanas(const Record& lugar)
 {
-    return {R"(SELECT DISTINCT manzana_urbana AS codigo, '' AS descripcion
-                 FROM cuadra_lado
-                WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion AND via = :via
-                ORDER BY 1)",
-            lugar};
+    return {
+        QString(
+            "SELECT DISTINCT manzana_urbana AS codigo, '' AS descripcion FROM cuadra_lado WHERE %1 ORDER BY 1")
+            .arg(predios::bajoLosNivelesDe("manzana_urbana")),
+        lugar};
 }
 
 db::Query cuadras(const Record& lugar)
 {
-    return {R"(SELECT DISTINCT cuadra AS codigo, '' AS descripcion
-                 FROM cuadra_lado
-                WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion AND via = :via
-                  AND manzana_urbana = :manzana_urbana
-                ORDER BY 1)",
-            lugar};
+    return {
+        QString("SELECT DISTINCT cuadra AS codigo, '' AS descripcion FROM cuadra_lado WHERE %1 ORDER BY 1")
+            .arg(predios::bajoLosNivelesDe("cuadra")),
+        lugar};
 }
 
 db::Query lados(const Record& lugar)
 {
-    return {R"(SELECT lado AS codigo, cuadra_lado_id,
-                      CASE lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS descripcion
-                 FROM cuadra_lado
-                WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion AND via = :via
-                  AND manzana_urbana = :manzana_urbana AND cuadra = :cuadra
-                ORDER BY 1)",
+    return {QString(R"(SELECT lado AS codigo, cuadra_lado_id,
+                              CASE lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS descripcion
+                         FROM cuadra_lado
+                        WHERE %1
+                        ORDER BY 1)")
+                .arg(predios::bajoLosNivelesDe("lado")),
             lugar};
 }
 

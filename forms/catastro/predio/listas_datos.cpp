@@ -1,5 +1,7 @@
 #include "catastro/predio/listas_datos.h"
 
+#include "catastro/predios_datos.h"
+
 namespace vask::predios::listas {
 namespace {
 
@@ -14,17 +16,6 @@ db::Query tiposEnUso(const QString& tabla)
                 .arg(tabla)};
 }
 
-/// The unit's rows that share with `lugar` every column above this one.
-QString porEncimaDe(const QString& columna)
-{
-    static const QStringList niveles{
-        "habilitacion", "via", "manzana_urbana", "cuadra", "lado", "sector_catastral", "manzana_catastral"};
-    QString condicion = "sec_ejec = :sec_ejec";
-    for (const QString& nivel : niveles.first(niveles.indexOf(columna)))
-        condicion += QString(" AND %1 = :%1").arg(nivel);
-    return condicion;
-}
-
 db::Query conCuadras(const QString& tabla, const Record& lugar)
 {
     return {QString(R"(SELECT to_char(%1, 'FM0000') AS codigo, nombre, to_char(tipo_%1, 'FM00') AS tipo,
@@ -32,14 +23,14 @@ db::Query conCuadras(const QString& tabla, const Record& lugar)
                          FROM %1 JOIN tipo_%1 USING (tipo_%1)
                         WHERE sec_ejec = :sec_ejec AND %1 IN (SELECT %1 FROM cuadra_lado WHERE %2)
                         ORDER BY 1)")
-                .arg(tabla, porEncimaDe(tabla)),
+                .arg(tabla, bajoLosNivelesDe(tabla)),
             lugar};
 }
 
 db::Query valoresDe(const QString& columna, const Record& lugar)
 {
     return {QString("SELECT DISTINCT %1 AS codigo, '' AS nombre FROM cuadra_lado WHERE %2 ORDER BY 1")
-                .arg(columna, porEncimaDe(columna)),
+                .arg(columna, bajoLosNivelesDe(columna)),
             lugar};
 }
 
@@ -51,7 +42,7 @@ db::Query enlaces(const QString& nivel, const Record& lugar)
                          FROM cuadra_lado_catastro_vw
                         WHERE %2
                         ORDER BY 1)")
-            .arg(nivel, porEncimaDe(nivel + "_catastral")),
+            .arg(nivel, bajoLosNivelesDe(nivel + "_catastral")),
         lugar};
 }
 
