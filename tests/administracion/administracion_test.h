@@ -37,15 +37,9 @@ protected:
     }
 };
 
-/// For the two profile editors, whose previews need the main window.
+/// For the two profile editors, whose previews take the place of the clerk's own menu.
 class PerfilTest : public AdministracionTest {
 protected:
-    PerfilTest()
-    {
-        withoutDesk();
-        session.mainWindow = &window;
-    }
-
     /// In place of the shipped template: menu 00 with title 01, and a title 02 that has a submenu.
     void smallTemplate()
     {
@@ -62,13 +56,14 @@ protected:
                 ('RUZADEVE', '00', '02', '01', '01', 'Barra', '01', 'Aprobar', NULL, NULL))");
     }
 
-    QString menuBar() const { return outline(*window.menuBar()).remove('&'); }
+    QString menuBar() const { return outline(*desk().menuBar()).remove('&'); }
     void chooseSalir()
     {
-        act([this] { window.menuBar()->actions()[0]->menu()->actions().last()->trigger(); });
+        act([this] { desk().menuBar()->actions()[0]->menu()->actions().last()->trigger(); });
     }
 
-    QMainWindow window;
+    /// What the menu bar shows when no preview is on it.
+    const QString propio = menuBar();
 };
 
 } // namespace vask::test

@@ -6,9 +6,6 @@ namespace {
 
 class Ano : public AdministracionTest {
 protected:
-    // Gives the session a main window of its own halfway.
-    Ano() { withoutDesk(); }
-
     void grabar(const QString& ano)
     {
         type("spnAno", ano);
@@ -28,8 +25,6 @@ TEST_F(Ano, ANewYearBecomesWorkableAndTheAboutBoxKnowsTheUnitInIt)
     EXPECT_EQ(text("lblUnidad"), "Unidad Ejecutora : 100001");
     EXPECT_EQ(text("lblNombre"), "No identificado");
 
-    QMainWindow main;
-    session.mainWindow = &main;
     open(abrir_cambia_ano);
     act([] {});
     EXPECT_EQ(session.screens.size(), 1) << "the about box closes when another window is activated";
@@ -41,7 +36,7 @@ TEST_F(Ano, ANewYearBecomesWorkableAndTheAboutBoxKnowsTheUnitInIt)
     grabar("2027");
     EXPECT_THAT(said(), ElementsAre("Grabacion Satisfactoria", "Grabacion Satisfactoria"));
     EXPECT_THAT(anos(), ElementsAre(2027, 2027, 2027));
-    EXPECT_THAT(main.windowTitle(), Has("(2027 - 100001)"));
+    EXPECT_THAT(desk().windowTitle(), Has("(2027 - 100001)"));
     EXPECT_THAT(rows("SELECT * FROM ano_aplicacion WHERE ano_aplicacion > 2024 ORDER BY 1"),
                 ElementsAre("2025", "2026", "2027"));
 

@@ -55,7 +55,7 @@ TEST_F(PerfilMenu, NewRowsFollowTheHighestCodeAndAreStoredWithTheirSubmenu)
     click("ComGrabar");
     click("ComSalir");
     EXPECT_THAT(said(), ElementsAre(sinCambios));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
 }
 
 TEST_F(PerfilMenu, ARowNeedsItsParentAndAFreeCode)
@@ -73,7 +73,7 @@ TEST_F(PerfilMenu, ARowNeedsItsParentAndAFreeCode)
     answer(Answer::No);
     press(Qt::Key_Escape);
     EXPECT_THAT(said(), ElementsAre(pregunta));
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
     EXPECT_THAT(rows("SELECT * FROM users_menu WHERE cmenu_id = '03'"), IsEmpty());
 }
 
@@ -97,7 +97,7 @@ TEST_F(PerfilMenu, ASaveSendsOnlyWhatChangedAndAFailureKeepsIt)
     allowWrites("users_opcion");
     answer(Answer::Yes);
     click("ComSalir");
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
     EXPECT_THAT(rows("SELECT titulo, estado FROM users_menu WHERE nombre = 'Tesoro'"), ElementsAre("02|1"));
     EXPECT_THAT(barras("nombre, estado", "true"),
                 ElementsAre("De otro|1", "De otro|0", "\\-|0", "Saldos|0", "De otro|0"));
@@ -109,19 +109,20 @@ TEST_F(PerfilMenu, ThePreviewShowsTheSavedStructureWithTheTicksOnScreen)
     given("UPDATE users_opcion SET orden = '09' WHERE nombre = 'Cobrar'");
     open(abrir_f_perfil_menu_wq);
     chooseFromMenu("Grid2", "Insertar Titulo");
+    ASSERT_THAT(propio, Has("Sistema(Clave de Acceso"));
     click("ComMenu");
     EXPECT_EQ(menuBar(), "Sistema(Salir) Caja(- Saldos(Aprobar) Cobrar)");
     EXPECT_FALSE(enabled("ComGrabar") || enabled("ComMenu") || enabled("ComSalir"));
     EXPECT_TRUE(enabled("ComGemerar_data") && enabled("Grid2"));
     chooseSalir();
-    EXPECT_EQ(menuBar(), "");
+    EXPECT_EQ(menuBar(), propio);
 
     clickCell("Grid2", 0, 3);
     clickCell("Grid2", 1, 3);
     click("ComMenu");
     EXPECT_EQ(menuBar(), "Sistema()");
     press(Qt::Key_Escape);
-    EXPECT_EQ(menuBar(), "");
+    EXPECT_EQ(menuBar(), propio);
     EXPECT_TRUE(enabled("ComGrabar"));
 }
 
@@ -157,7 +158,8 @@ TEST_F(PerfilMenu, TheExportWritesTheSavedTemplateInFixedWidths)
     EXPECT_EQ(opciones.mid(49, 8), "A\xF1o \x80 ? ");
     EXPECT_EQ(opciones.mid(279, 9), "VK_CLAVE ");
     EXPECT_EQ(opciones.mid(379, 10), "0  07\r\nUPD");
-    EXPECT_EQ(opciones.size(), 386 * scalar("SELECT count(*) FROM users_opcion").toInt());
+    EXPECT_EQ(opciones.size(),
+              386 * scalar("SELECT count(*) FROM users_opcion WHERE cuser_id = 'RUZADEVE'").toInt());
 }
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "support/clerk.h"
 
+#include "prgs/main_menu.h"
+#include "prgs/menu_layout.h"
 #include "ui/work_area.h"
 
 #include <QTest>
@@ -337,6 +339,10 @@ void Clerk::takePicture(const QString& name)
         EXPECT_LE(window.height(), 768 - 60)
             << front().toStdString() << " leaves no room for a title and a task bar";
     }
+    if (const auto* desk = qobject_cast<const QMainWindow*>(m_desk.data())) {
+        EXPECT_TRUE(desk->menuBar()->isVisible() && !desk->menuBar()->actions().isEmpty())
+            << "the picture of " << front().toStdString() << " would lack the menu bar";
+    }
     // A screen is seen as the clerk sees it: inside the main window, under its bars.
     if (const QString folder = qEnvironmentVariable("VASK_PICTURES");
         !folder.isEmpty() && QDir().mkpath(folder))
@@ -414,8 +420,6 @@ void placeInTheTestUnit(Session& session)
     session.now = [] { return QDateTime(today, QTime(10, 30)); };
 }
 
-void (*putMenuOnDesk)(Session& session) = nullptr;
-
 ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
 {
     placeInTheTestUnit(session);
@@ -427,14 +431,33 @@ ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
     m_desk = m_mainWindow.get();
     // Docks the edit toolbar and shows the window maximised, as the program does.
     m_editWindow = std::make_unique<formmanager>(session, m_deskCommands);
-    if (putMenuOnDesk)
-        putMenuOnDesk(session);
+    // The clerk has the whole menu, as a unit's first supervisor is given it.
+    const Record user{{"id", session.gcuserid}, {"menu", session.gcmenu_id}, {"plantilla", templateUser}};
+    admin->execute(R"(
+        INSERT INTO users_menu (cuser_id, cmenu_id, titulo, titulo_sec, tipo, estado)
+        SELECT :id, cmenu_id, titulo, titulo_sec, tipo, 1
+          FROM users_menu
+         WHERE cuser_id = :plantilla AND cmenu_id = :menu AND upper(trim(tipo)) = 'MENU')",
+                   user);
+    admin->execute(R"(
+        INSERT INTO users_opcion (cuser_id, cmenu_id, titulo, titulo_sec, opcion, tipo, orden, estado)
+        SELECT :id, cmenu_id, titulo, titulo_sec, opcion, tipo, orden, 1
+          FROM users_opcion
+         WHERE cuser_id = :plantilla AND cmenu_id = :menu)",
+                   user);
+    if (!ver_perfil_new(session, m_deskCommands))
+        ADD_FAILURE() << "The clerk's menu could not be built";
+    // Active, as the program's window is once shown, so that a box shown before any screen lies over it.
+    act([this] { m_mainWindow->activateWindow(); });
 }
 
 void ScreenTest::withoutDesk()
 {
     m_editWindow.reset();
     m_mainWindow.reset();
+    // Such a test gives its user the menu that it needs.
+    given(
+        "DELETE FROM users_menu WHERE cuser_id = 'PRUEBA'; DELETE FROM users_opcion WHERE cuser_id = 'PRUEBA'");
 }
 
 } // namespace vask::test

@@ -122,7 +122,7 @@ inline const auto errorBox = Has("Número de Error: ");
 void placeInTheTestUnit(Session& session);
 
 /// A logged-in session on a database of its own, and a clerk. The screens open in a main window built as the
-/// program builds its own: a work area under the edit toolbar, and the menu bar where a module gives one.
+/// program builds its own: the user's menu bar, and a work area under the edit toolbar.
 class ScreenTest : public DatabaseTest, public Clerk {
 protected:
     explicit ScreenTest(Data data = Data::NewUnit);
@@ -144,6 +144,8 @@ protected:
 
     /// For a test that gives the session a main window of its own, or runs the program, which builds one.
     void withoutDesk();
+    /// The main window under the screens, with the clerk's menu.
+    QMainWindow& desk() const { return *m_mainWindow; }
 
     QStringList said() { return messages.take(); }
     void answer(Answer answer) { messages.answers << answer; }
@@ -159,8 +161,5 @@ private:
     /// Goes before the window, whose bars it takes down.
     std::unique_ptr<formmanager> m_editWindow;
 };
-
-/// Puts the user's menu on the main window of a ScreenTest; set by the modules that have one.
-extern void (*putMenuOnDesk)(Session& session);
 
 } // namespace vask::test
