@@ -77,16 +77,11 @@ QPoint centreOfCell(QTableView& table, int row, int column)
     return table.visualRect(index).center();
 }
 
-/// A window drawn over those beneath it, as the clerk sees it.
-QPixmap asSeen(QWidget& window)
+/// The window that this one lies over, when that is in sight.
+QWidget* beneath(const QWidget& window)
 {
-    QWidget* under = window.parentWidget() ? window.parentWidget()->window() : nullptr;
-    if (!window.isWindow() || !under || !under->isVisible())
-        return window.window()->grab();
-    QPixmap picture = asSeen(*under);
-    QPainter painter(&picture);
-    painter.drawPixmap(window.mapToGlobal(QPoint()) - under->mapToGlobal(QPoint()), window.grab());
-    return picture;
+    QWidget* under = window.isWindow() && window.parentWidget() ? window.parentWidget()->window() : nullptr;
+    return under && under->isVisible() ? under : nullptr;
 }
 
 } // namespace
@@ -346,7 +341,23 @@ void Clerk::takePicture(const QString& name)
     // A screen is seen as the clerk sees it: inside the main window, under its bars.
     if (const QString folder = qEnvironmentVariable("VASK_PICTURES");
         !folder.isEmpty() && QDir().mkpath(folder))
-        asSeen(window).save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
+        picture().save(QDir(folder).filePath((name.isEmpty() ? front() : name) + ".png"));
+}
+
+QPixmap Clerk::picture() const
+{
+    // Each window is drawn where it lies on the one at the bottom, whose picture this is.
+    QWidget* bottom = frontWindow().window();
+    QList<QWidget*> over;
+    for (QWidget* under = beneath(*bottom); under; under = beneath(*bottom)) {
+        over.prepend(bottom);
+        bottom = under;
+    }
+    QPixmap picture = bottom->grab();
+    QPainter painter(&picture);
+    for (QWidget* window : over)
+        painter.drawPixmap(window->mapToGlobal(QPoint()) - bottom->mapToGlobal(QPoint()), window->grab());
+    return picture;
 }
 
 void Clerk::closeEverything()

@@ -59,6 +59,8 @@ public:
 
     /// Checks that the front window fits 1366 x 768, and saves its picture when VASK_PICTURES names a folder.
     void takePicture(const QString& name = {});
+    /// The front window drawn over the windows beneath it, as the clerk sees it.
+    QPixmap picture() const;
 
     QWidget& frontWindow() const;
     QWidget& widget(const QString& name) const;

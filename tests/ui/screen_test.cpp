@@ -297,6 +297,17 @@ TEST_F(Screens, AFailedFillStillOpensButAFailedPreparationDoesNot)
     EXPECT_EQ(front(), "reader");
 }
 
+TEST_F(Screens, APictureShowsAModalOverAModalWhereItLies)
+{
+    open(openSample);
+    act([this] { runModal<Reader>(*session.screens.front(), [](Reader&) {}); });
+    ASSERT_EQ(front(), "reader");
+    QWidget& reader = frontWindow();
+    const QRect seen(reader.mapToGlobal(QPoint()) - desk().mapToGlobal(QPoint()), reader.size());
+    EXPECT_EQ(picture().toImage().copy(seen).convertToFormat(QImage::Format_RGB32),
+              reader.grab().toImage().convertToFormat(QImage::Format_RGB32));
+}
+
 TEST_F(Screens, AModelessDialogWorksOverAModalScreenAndClosesWithIt)
 {
     open(openSample);
