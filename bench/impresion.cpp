@@ -9,6 +9,7 @@
 
 #include <QPaintEngine>
 
+#include <ranges>
 #include <span>
 
 namespace vask::bench {
@@ -142,7 +143,9 @@ QString written(const db::Query& query)
 {
     QString sql = query.sql;
     for (const auto& [name, value] : query.parameters.with({{"sec_ejec", test::unit}}))
-        sql.replace(':' + name, value.text());
+        sql.replace(':' + name, value.type() == Value::Type::Text
+                                    ? '\'' + value.text().replace('\'', "''") + '\''
+                                    : value.text());
     return sql;
 }
 
@@ -160,6 +163,26 @@ const QString everyCandidate = QString(R"(
                                    .arg(written(impresion::consultaDeLados()))
                                    .arg(test::unit)
                                    .arg(test::workingYear);
+
+/// What the screen reads, step by step, written for the bare connection: the first candidates with the block
+/// sides they lie on, then every block side, then the rest of the candidates a batch at a time.
+std::vector<QStringList> stepsOfTheScreen(db::Connection& connection)
+{
+    const auto candidates = [](const Value& after, int count) {
+        return impresion::consultaDeCandidatos(test::workingYear, after, count);
+    };
+    const db::Query first = candidates(0, 1'000);
+    db::Result rows = connection.query(first.sql, first.parameters);
+    std::vector<QStringList> steps{
+        {written(first), written(impresion::consultaDeLados(impresion::Seleccion().ladosDe(rows)))},
+        {written(impresion::consultaDeLados())}};
+    for (int count = 1'000; rows.size() == count; count = 2'500) {
+        const db::Query next = candidates(rows.value(rows.size() - 1, 0), 2'500);
+        steps.push_back({written(next)});
+        rows = connection.query(next.sql, next.parameters);
+    }
+    return steps;
+}
 
 /// The work of a choice in the first list with nothing around it, on candidates whose entries are numbered
 /// beforehand: the entries of every other list among the candidates that it lets through, in order, put into
@@ -217,21 +240,19 @@ private:
     std::vector<std::unique_ptr<QComboBox>> m_boxes;
 };
 
-// Opening and the first choice against the same statements fetched bare; a later choice against the same
-// work in plain containers.
+// Opening, and the first choice, which waits for the rest, against the same statements fetched bare (and for
+// the choice the same work in plain containers); a later choice against that work alone.
 const Measure selection("impresion.seleccion", [] {
     const test::TestDatabase& database = city(metropolis, Records::Declarations);
     const BareConnection bare(database.settings());
-    const QString sides = written(impresion::consultaDeLados());
-    const auto batch = [](const Value& after, int count) {
-        return written(impresion::consultaDeCandidatos(test::workingYear, after, count));
-    };
     const BareConnection::Rows candidates = bare.rows(everyCandidate);
-    std::vector<QString> rest;
-    for (size_t first = 1'000; first < candidates.rows.size(); first += 2'500)
-        rest.push_back(batch(candidates.rows[first - 1][0], 2'500));
-
     Workstation desk(database);
+    const std::vector<QStringList> steps = stepsOfTheScreen(*desk.connection);
+    const auto fetch = [&](const QStringList& step) {
+        for (const QString& sql : step)
+            bare.fetch(sql);
+    };
+
     const auto open = [&] {
         desk.closeEverything();
         return timeOf(
@@ -241,14 +262,7 @@ const Measure selection("impresion.seleccion", [] {
             },
             1);
     };
-    const auto openBare = [&] {
-        return timeOf(
-            [&] {
-                bare.fetch(sides);
-                bare.fetch(batch(0, 1'000));
-            },
-            1);
-    };
+    const auto openBare = [&] { return timeOf([&] { fetch(steps.front()); }, 1); };
     const auto choose = [&] { desk.choose("cbTipoHabilitacion", "01 - "); };
     const auto firstChoice = [&] {
         open();
@@ -258,8 +272,7 @@ const Measure selection("impresion.seleccion", [] {
     const auto restBare = [&] {
         return timeOf(
             [&] {
-                for (const QString& sql : rest)
-                    bare.fetch(sql);
+                std::ranges::for_each(steps | std::views::drop(1), fetch);
                 choice.choose(desk.text("cbTipoHabilitacion"));
             },
             1);

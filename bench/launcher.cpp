@@ -121,23 +121,35 @@ double heapInUse()
     return mallinfo2().uordblks / 1048576.0;
 }
 
+// Every screen of the menu, on the city, from the command that the menu runs until it waits for the clerk.
+// Its floor is the goal itself, 150 ms: nothing bare opens a screen. The screens take turns, so that a busy
+// spell of the machine falls on all, and the first round warms each up.
 const Measure screens("launcher.screens", [] {
     Workstation desk(staffedCity());
     acceso::logIn(desk.session, "ANA", "sol");
     CommandRegistry commands;
     addMenuCommands(commands);
 
-    std::multimap<double, QString, std::greater<>> bySlowness;
+    QStringList bars;
+    std::vector<Timing> openings;
     for (const Record& bar : desk.connection->query(
-             "SELECT DISTINCT comando FROM users_opcion WHERE tipo = 'Barra' AND comando <> 'VK_SALIR'")) {
-        const QString command = bar["comando"].text();
-        const auto open = [&] { return desk.timeToOpen([&] { commands.run(desk.session, command); }); };
-        bySlowness.emplace(bestInTurns({open}, 2)[0].value, command);
+             "SELECT DISTINCT comando FROM users_opcion WHERE tipo = 'Barra' AND comando <> 'VK_SALIR' "
+             "ORDER BY comando")) {
+        bars << bar["comando"].text();
+        openings.push_back([&desk, &commands, command = bars.back()] {
+            return desk.timeToOpen([&] { commands.run(desk.session, command); });
+        });
     }
+    std::multimap<double, QString, std::greater<>> bySlowness;
+    const std::vector<Figure> best = bestInTurns(openings, 3);
+    for (qsizetype n = 0; n < bars.size(); ++n)
+        bySlowness.emplace(best[n].value, bars[n]);
     for (const auto& [time, command] : bySlowness | std::views::take(3))
         withoutGoal("launcher.screens slowest: " + command, {time, "ms"});
-    // Against the goal itself: nothing bare opens a screen.
-    atMost(1, "launcher.screens slowest: " + bySlowness.begin()->second + ", against the goal",
+    atMost(1,
+           QString("launcher.screens slowest of %1: %2, against the goal")
+               .arg(bars.size())
+               .arg(bySlowness.begin()->second),
            {bySlowness.begin()->first, "ms"}, {150, "ms"});
 });
 

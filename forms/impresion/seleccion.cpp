@@ -15,11 +15,7 @@ int columnaDe(const db::Result& filas, const QString& nombre)
     return columna == columnas.end() ? -1 : int(columna - columnas.begin());
 }
 
-} // namespace
-
-db::Query consultaDeLados()
-{
-    return {R"(
+constexpr char lados[] = R"(
         SELECT cl.cuadra_lado_id * 10000 + c.sector_catastral * 100 + c.manzana_catastral AS enlace,
                to_char(h.tipo_habilitacion, 'FM00') AS tipo_habilitacion,
                th.descripcion AS tipo_habilitacion_nombre,
@@ -40,13 +36,24 @@ db::Query consultaDeLados()
           JOIN tipo_habilitacion th USING (tipo_habilitacion)
           JOIN sector_catastral s USING (sec_ejec, sector_catastral)
           JOIN manzana_catastral m USING (sec_ejec, sector_catastral, manzana_catastral)
-         WHERE cl.sec_ejec = :sec_ejec)"};
+         WHERE cl.sec_ejec = :sec_ejec)";
+
+} // namespace
+
+db::Query consultaDeLados()
+{
+    return {lados};
+}
+
+db::Query consultaDeLados(const std::vector<Value>& cuales)
+{
+    return {QString(lados) + " AND cl.cuadra_lado_id = ANY(:lados)", {{"lados", db::arrayOf(cuales)}}};
 }
 
 db::Query consultaDeCandidatos(int ano, const Value& desde, int cuantos)
 {
     return {R"(
-        SELECT e.predio_expediente_id, e.numero_recepcion, e.numero_declaracion,
+        SELECT e.predio_expediente_id, e.numero_recepcion, e.numero_declaracion, u.cuadra_lado_id,
                u.cuadra_lado_id * 10000 + u.sector_catastral * 100 + u.manzana_catastral AS enlace,
                u.block, u.lote, u.numero_direccion, u.numero_alterno, u.km::text, p.numero_departamento,
                p.interior
@@ -99,25 +106,51 @@ const std::vector<Criterio>& criterios()
     return lista;
 }
 
-Seleccion::Seleccion(const db::Result& lados) : m_listas(criterios().size())
+Seleccion::Seleccion() : m_listas(criterios().size())
+{
+    m_listas.front().candidatos = std::make_shared<const std::vector<int>>();
+    elegir(0, todas);
+}
+
+std::vector<Value> Seleccion::ladosDe(const db::Result& candidatos) const
+{
+    const int clave = columnaDe(candidatos, "enlace");
+    const int lado = columnaDe(candidatos, "cuadra_lado_id");
+    QSet<qint64> vistos;
+    std::vector<Value> nuevos;
+    for (int fila = 0; fila < candidatos.size(); ++fila) {
+        const Value enlace = candidatos.value(fila, clave);
+        const Value id = candidatos.value(fila, lado);
+        if (!enlace.isNull() && !m_lado.contains(enlace.integer()) && !vistos.contains(id.integer())) {
+            vistos.insert(id.integer());
+            nuevos.push_back(id);
+        }
+    }
+    return nuevos;
+}
+
+void Seleccion::agregarLados(const db::Result& lados)
 {
     std::vector<std::pair<int, int>> columnas;
+    const bool primeros = m_deLado.empty();
     for (int numero = 0; numero < std::ssize(criterios()); ++numero)
         if (const int codigo = columnaDe(lados, criterios()[numero].columna); codigo >= 0) {
-            m_deLado.push_back(numero);
+            if (primeros)
+                m_deLado.push_back(numero);
             columnas.emplace_back(codigo, columnaDe(lados, criterios()[numero].columnaDeNombre));
         }
     const int clave = columnaDe(lados, "enlace");
     for (int fila = 0; fila < lados.size(); ++fila) {
-        m_lado.insert(lados.value(fila, clave).integer(), fila);
+        const qint64 enlace = lados.value(fila, clave).integer();
+        if (m_lado.contains(enlace))
+            continue;
+        m_lado.insert(enlace, int(m_lado.size()));
         for (size_t n = 0; n < m_deLado.size(); ++n) {
             const auto [codigo, nombre] = columnas[n];
             m_entradasDeLado.push_back(entrada(m_deLado[n], lados.value(fila, codigo).text(),
                                                nombre < 0 ? QString() : lados.value(fila, nombre).text()));
         }
     }
-    m_listas.front().candidatos = std::make_shared<const std::vector<int>>();
-    elegir(0, todas);
 }
 
 int Seleccion::entrada(int numero, const QString& valor, const QString& nombre)

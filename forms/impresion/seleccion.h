@@ -7,6 +7,8 @@ namespace vask::impresion {
 /// The unit's block sides, once for each of their cadastral links, with every name that the lists show.
 /// `enlace` is the key of the link, which candidates carry too.
 db::Query consultaDeLados();
+/// The same of these block sides only.
+db::Query consultaDeLados(const std::vector<Value>& lados);
 /// The declarations of the unit with a summary for the year and where their properties lie: the next
 /// `cuantos` after the id `desde`, in the order of their ids.
 db::Query consultaDeCandidatos(int ano, const Value& desde, int cuantos);
@@ -44,10 +46,15 @@ public:
     };
     static inline const QString todas = "*";
 
-    /// Knows the block sides, so that a candidate is read with their names in one pass.
-    explicit Seleccion(const db::Result& lados);
+    Seleccion();
 
-    /// Adds candidates, of which those on none of the block sides are none. Every list goes back to all.
+    /// The block sides of these candidates whose links are not known yet, each once.
+    std::vector<Value> ladosDe(const db::Result& candidatos) const;
+    /// Knows more block sides, so that a candidate is read with their names in one pass; those known are
+    /// skipped. A candidate's side is added before the candidate.
+    void agregarLados(const db::Result& lados);
+    /// Adds candidates, of which those on none of the known block sides are none. Every list goes back to
+    /// all.
     void agregar(const db::Result& candidatos);
     int cantidad() const { return std::ssize(m_candidatos); }
 
@@ -76,9 +83,10 @@ private:
     std::shared_ptr<const std::vector<int>> pasan(int lista) const;
 
     std::vector<Lista> m_listas;
-    /// The lists whose column is the block side's, and the entries of each block side in them.
+    /// The lists whose column is the block side's, and the entries of each link in them.
     std::vector<int> m_deLado;
     std::vector<int> m_entradasDeLado;
+    /// The number of each link known, by its key.
     QHash<qint64, int> m_lado;
     std::vector<Candidato> m_candidatos;
 };

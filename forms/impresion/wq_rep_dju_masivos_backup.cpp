@@ -90,7 +90,7 @@ public:
             listas.push_back({entradas, lista});
             ++numero;
         }
-        leerLote(candidatosAlAbrir);
+        leerPrimeros();
         llenarDesde(0);
         // Once the screen is drawn and has settled.
         if (!leidos)
@@ -121,31 +121,26 @@ private:
         bccombobox& control;
     };
 
-    /// A failure is told as a failed fill, and leaves the lists empty.
-    db::Result leerLados()
+    db::Result consultar(const db::Query& consulta)
     {
-        try {
-            return connection.query(consultaDeLados().sql);
-        } catch (const std::exception& fallo) {
-            session.messenger.fillFailed("CInfoDJU_Predios", fallo);
-            leidos = true;
-            return {};
-        }
+        return connection.query(consulta.sql, consulta.parameters);
     }
 
-    void leerLote(int cuantos)
+    /// A failure is told as a failed fill, and ends the reading with what was read before.
+    void leer(const std::function<void()>& paso)
     {
         if (leidos)
             return;
-        const db::Query lote = consultaDeCandidatos(session.gcano_aplicacion, ultimoLeido, cuantos);
-        db::Result filas;
         try {
-            filas = connection.query(lote.sql, lote.parameters);
+            paso();
         } catch (const std::exception& fallo) {
             session.messenger.fillFailed("CInfoDJU_Predios", fallo);
             leidos = true;
-            return;
         }
+    }
+
+    void agregar(const db::Result& filas, int cuantos)
+    {
         seleccion.agregar(filas);
         if (filas.size() < cuantos)
             leidos = true;
@@ -153,12 +148,40 @@ private:
             ultimoLeido = filas.value(filas.size() - 1, 0);
     }
 
-    /// A batch at a time, between the clerk's events; the lists are filled once all are in.
+    /// The first candidates with the few block sides they lie on, which is quick to show.
+    void leerPrimeros()
+    {
+        leer([this] {
+            const db::Result filas =
+                consultar(consultaDeCandidatos(session.gcano_aplicacion, 0, candidatosAlAbrir));
+            if (const std::vector<Value> lados = seleccion.ladosDe(filas); !lados.empty())
+                seleccion.agregarLados(consultar(consultaDeLados(lados)));
+            agregar(filas, candidatosAlAbrir);
+        });
+    }
+
+    /// Every block side of the unit at once, which costs far less than a few at a time; then the rest of
+    /// the candidates, a batch at a time.
+    void leerMas()
+    {
+        leer([this] {
+            if (!ladosLeidos) {
+                seleccion.agregarLados(consultar(consultaDeLados()));
+                ladosLeidos = true;
+            } else {
+                agregar(
+                    consultar(consultaDeCandidatos(session.gcano_aplicacion, ultimoLeido, candidatosPorLote)),
+                    candidatosPorLote);
+            }
+        });
+    }
+
+    /// A step at a time, between the clerk's events; the lists are filled once all are in.
     void seguirLeyendo()
     {
         if (leidos)
             return;
-        leerLote(candidatosPorLote);
+        leerMas();
         if (leidos)
             llenarDesde(0);
         else
@@ -173,7 +196,7 @@ private:
         setCursor(Qt::WaitCursor);
         const auto restituir = qScopeGuard([this] { unsetCursor(); });
         while (!leidos)
-            leerLote(candidatosPorLote);
+            leerMas();
         llenarDesde(0);
     }
 
@@ -198,8 +221,9 @@ private:
     }
 
     bool leidos = false;
+    bool ladosLeidos = false;
     Value ultimoLeido = 0;
-    Seleccion seleccion{leerLados()};
+    Seleccion seleccion;
     AntesDeTocar& antesDeElegir = *new AntesDeTocar(this, [this] { guard([this] { completar(); }); });
     std::vector<Lista> listas;
     Plano& plano = *new Plano(this);

@@ -5,6 +5,8 @@
 namespace vask::test {
 namespace {
 
+using testing::Each;
+using testing::Gt;
 using testing::Not;
 using testing::SizeIs;
 
@@ -121,18 +123,30 @@ TEST_F(ImpresionMasiva, WithoutCandidatesThereIsNothingToChooseOrPrint)
 
 TEST_F(ImpresionMasiva, TheListsWaitForTheCandidatesThatAreStillToCome)
 {
-    // More than the screen reads before it shows itself, all where declaration 54 is.
+    // More than the screen reads before it shows itself, all where declaration 54 is, but the last ones
+    // across the road, on a block side where no declaration before them lies.
     given(R"(INSERT INTO predio_expediente
              SELECT (jsonb_populate_record(e, jsonb_build_object('predio_expediente_id', n, 'numero_declaracion', n))).*
                FROM predio_expediente e, generate_series(1001, 2500) AS n WHERE predio_expediente_id = 54;
              INSERT INTO predio_resumen (predio_expediente_id, sec_ejec, ano_aplicacion)
-             SELECT n, 100001, 2026 FROM generate_series(1001, 2500) AS n)");
+             SELECT n, 100001, 2026 FROM generate_series(1001, 2500) AS n;
+             INSERT INTO predio_ubicacion
+             SELECT (jsonb_populate_record(u, jsonb_build_object('predio_ubicacion_id', 9001, 'cuadra_lado_id', 28,
+                                                                 'sector_catastral', 3, 'manzana_catastral', 4))).*
+               FROM predio_ubicacion u JOIN predio p USING (predio_ubicacion_id, sec_ejec)
+              WHERE p.predio_id = (SELECT predio_id FROM predio_expediente WHERE predio_expediente_id = 54);
+             INSERT INTO predio
+             SELECT (jsonb_populate_record(p, jsonb_build_object('predio_id', 9001, 'predio_ubicacion_id', 9001))).*
+               FROM predio p WHERE predio_id = (SELECT predio_id FROM predio_expediente WHERE predio_expediente_id = 54);
+             UPDATE predio_expediente SET predio_id = 9001 WHERE predio_expediente_id > 2400)");
     open(abrir_wq_rep_dju_masivos_backup);
     choose("cbKm", "14");
     const QList<int> kilometro = seleccionadas();
     ASSERT_THAT(kilometro, SizeIs(1501));
     EXPECT_EQ(kilometro.front(), 54);
     EXPECT_EQ(kilometro.back(), 2500);
+    choose("cbManzana_Urbana", "A3");
+    EXPECT_THAT(seleccionadas(), AllOf(SizeIs(100), Each(Gt(2400))));
 
     closeEverything();
     open(abrir_wq_rep_dju_masivos_backup);
