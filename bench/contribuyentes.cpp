@@ -36,6 +36,7 @@ bool hasRows(db::Connection& db, const db::Query& query)
     return !db.query(query.sql, query.parameters).isEmpty();
 }
 
+// Each against the same look-up in the town.
 const Measure byKey("contribuyentes.key", [] {
     compare("key id",
             [](auto& db, const auto& taxpayer) { return padron::porId(db, taxpayer.id).has_value(); });
@@ -56,6 +57,7 @@ db::Query byNames(const padron::Contribuyente& taxpayer)
                           row["apellido_materno"].trimmed(), row["nombre"].trimmed());
 }
 
+// The search against the same in the town, and then two letters against a bare search.
 const Measure byName("contribuyentes.names", [] {
     compare("names search", [](auto& db, const auto& taxpayer) { return hasRows(db, byNames(taxpayer)); });
 

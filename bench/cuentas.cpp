@@ -46,6 +46,7 @@ Figure timeToOpenStatement(int taxpayers)
     return {total / payers, "ms"};
 }
 
+// Both against the same in the town.
 const Measure reading("cuentas.consulta", [] {
     atAnySize("cuentas.consulta a payer's debts", timeToReadDebts);
     atAnySize("cuentas.consulta statement", timeToOpenStatement);
@@ -62,6 +63,7 @@ void generate(db::Connection& connection, qint64 taxpayer, const std::vector<Val
     });
 }
 
+// Durable, against pgbench's transaction.
 const Measure generation("cuentas.generacion", [] {
     constexpr int batch = 200;
     const auto connection = city(metropolis, Records::Accounts).connect();
@@ -145,6 +147,8 @@ private:
     std::vector<std::unique_ptr<db::Connection>> m_cashiers;
 };
 
+// A receipt, durable, against pgbench's transaction; what eight cashiers gain on one, against what eight
+// clients of pgbench gain on one.
 const Measure payment("cuentas.pago", [] {
     Counter one(1), eight(8);
     const Timing alone = [&] { return one.timePerReceipt(); };

@@ -40,6 +40,7 @@ void save(Declaracion& dj, db::Connection& connection)
     tx.execute("SET CONSTRAINTS ALL IMMEDIATE");
 }
 
+// Loading, and saving, each against the same in the town.
 const Measure load("declaracion.load", [] { compare("load", [](auto&, auto&) {}); });
 
 const Measure change("declaracion.save", [] {
@@ -68,6 +69,7 @@ Figure timeToAssess(Declaracion& dj, db::Connection& connection)
     return time;
 }
 
+// Durable, against pgbench's transaction.
 const Measure assessment("declaracion.assessment", [] {
     const auto connection = city(metropolis, Records::Declarations).connect();
     DataSession cursors;

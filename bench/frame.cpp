@@ -25,6 +25,8 @@ struct Sample {
     BareConnection bare{database.settings("vask_admin")};
 };
 
+// A cursor filled from a query, against the driver's bare fetch of the same rows; its memory against what
+// that fetch raises.
 const Measure cursorFill("frame.cursor", [] {
     const Sample sample(200'000);
     const auto fill = [&] { Cursor("Muestra").fill(*sample.connection, {everyRow}); };

@@ -360,6 +360,7 @@ const Measure massRun("impresion.masiva", [] {
     withoutGoal("impresion.masiva peak of the process, 30,000 to PDF", peak);
 });
 
+// A thousand summary sheets in the city, against the same thousand in the town.
 const Measure summarySheets("impresion.hojas", [] {
     const auto thousandSheets = [](int taxpayers) {
         Workstation desk(city(taxpayers, Records::Accounts));
