@@ -177,7 +177,8 @@ void Screen::bringToFront()
 void Screen::holdKeyboard()
 {
     const QWidget* focused = window()->focusWidget();
-    if (m_frame && isOpen() && focused != this && !isAncestorOf(focused))
+    const bool current = m_frame && m_frame->mdiArea() && m_frame->mdiArea()->currentSubWindow() == m_frame;
+    if (current && isOpen() && focused != this && !isAncestorOf(focused))
         setFocus();
 }
 
@@ -376,6 +377,8 @@ void Screen::followFocus()
     if (!isUsable(focusWidget())) {
         const QScopedValueRollback busy(m_busy, 1);
         stepFrom(focusWidget(), true);
+        // Qt drops the caret when a panel that holds it is disabled, and there may be nowhere to go.
+        holdKeyboard();
     }
     Control* focused = isUsable(focusWidget()) ? controlOf(focusWidget()) : nullptr;
     if (std::exchange(m_current, focused) != focused)

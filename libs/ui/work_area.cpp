@@ -27,6 +27,17 @@ void WorkArea::setWallpaper(const QPixmap& wallpaper)
     viewport()->update();
 }
 
+namespace {
+
+/// Below its layout's minimum a screen's controls would lie over each other, and a click meant for one
+/// would land on what is behind it: a screen too large for the area is cut off, never squeezed.
+QSize smallest(const QWidget& screen, QSize margins)
+{
+    return screen.minimumSizeHint().expandedTo(screen.minimumSize()) + margins;
+}
+
+} // namespace
+
 QMdiSubWindow& WorkArea::host(QWidget& screen, QSize wanted, const QWidget* over, bool closeBox)
 {
     Qt::WindowFlags flags = Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
@@ -37,16 +48,36 @@ QMdiSubWindow& WorkArea::host(QWidget& screen, QSize wanted, const QWidget* over
     frame.setWindowTitle(screen.windowTitle());
     frame.setWindowIcon(screen.windowIcon());
     const QSize margins = frame.sizeHint() - screen.sizeHint();
-    frame.resize(wanted.boundedTo(viewport()->size() - margins) + margins);
+    frame.resize((wanted + margins).boundedTo(viewport()->size()).expandedTo(smallest(screen, margins)));
 
     const QRect area = viewport()->rect();
     const QRect below = over ? over->geometry() : area;
     QRect placed(QPoint(), frame.size());
     placed.moveCenter(below.center());
+    frame.move(keptInside(placed, area));
+    return frame;
+}
+
+QPoint WorkArea::keptInside(QRect placed, const QRect& area)
+{
     placed.moveTop(std::min(placed.top(), area.bottom() + 1 - placed.height()));
     placed.moveLeft(std::min(placed.left(), area.right() + 1 - placed.width()));
-    frame.move(std::max(placed.left(), 0), std::max(placed.top(), 0));
-    return frame;
+    return {std::max(placed.left(), 0), std::max(placed.top(), 0)};
+}
+
+/// When the area shrinks, as when the status line appears or the window is made smaller, every screen is
+/// kept whole in sight: moved back inside, and made smaller where it can be.
+void WorkArea::resizeEvent(QResizeEvent* event)
+{
+    QMdiArea::resizeEvent(event);
+    const QRect area = viewport()->rect();
+    for (QMdiSubWindow* frame : subWindowList()) {
+        if (!frame->widget() || !frame->isVisible() || area.contains(frame->geometry()))
+            continue;
+        const QSize margins = frame->size() - frame->widget()->size();
+        frame->resize(frame->size().boundedTo(area.size()).expandedTo(smallest(*frame->widget(), margins)));
+        frame->move(keptInside(frame->geometry(), area));
+    }
 }
 
 void WorkArea::drawBackdrop(QPainter& painter)

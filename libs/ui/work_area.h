@@ -20,7 +20,6 @@ public:
     void setWallpaper(const QPixmap& wallpaper);
     bool hasWallpaper() const { return !m_wallpaper.isNull(); }
 
-    /// Puts the screen in a frame of this area, sized and placed to be seen whole.
     /// Puts the screen in a frame of this area, as large as it wants up to the whole area, over the frame
     /// of the screen that opened it, and whole in sight.
     QMdiSubWindow& host(QWidget& screen, QSize wanted, const QWidget* over, bool closeBox);
@@ -29,8 +28,12 @@ protected:
     /// Drawn on the viewport where no wallpaper is set.
     virtual void drawBackdrop(QPainter& painter);
     void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
+    /// Where a frame so placed is seen whole, or from the top left when it is larger than the area.
+    static QPoint keptInside(QRect placed, const QRect& area);
+
     QPixmap m_wallpaper;
 };
 

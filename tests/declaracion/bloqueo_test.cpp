@@ -35,7 +35,7 @@ TEST_F(Bloqueo, IsHeldForAsLongAsTheDeclarationIsShown)
     cargar("0190000003");
     pulsar(Modificar);
     alt('S');
-    EXPECT_EQ(front(), "");
+    EXPECT_EQ(front(), "mainWindow");
     EXPECT_FALSE(bloqueada(15));
 }
 

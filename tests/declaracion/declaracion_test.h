@@ -15,7 +15,6 @@ protected:
 
     explicit DeclaracionTest(int tipo) : ScreenTest(Data::Demo)
     {
-        withoutDesk();
         open(abrir_wq_predio_llenado, Value(tipo));
     }
 

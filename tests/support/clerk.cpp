@@ -329,6 +329,10 @@ void Clerk::takePicture(const QString& name)
         EXPECT_TRUE(area.contains(frame->geometry()))
             << front().toStdString() << " does not fit the work area: " << frame->width() << " x "
             << frame->height() << " in " << area.width() << " x " << area.height();
+        const QSize least = window.minimumSizeHint();
+        EXPECT_TRUE(window.width() >= least.width() && window.height() >= least.height())
+            << front().toStdString() << " is squeezed below its layout: " << window.width() << " x "
+            << window.height() << " for " << least.width() << " x " << least.height();
     } else if (window.frameGeometry().size() != window.screen()->availableSize()) {
         EXPECT_LE(window.width(), 1366) << front().toStdString();
         EXPECT_LE(window.height(), 768 - 60)
@@ -458,7 +462,8 @@ ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
                    user);
     if (!ver_perfil_new(session, m_deskCommands))
         ADD_FAILURE() << "The clerk's menu could not be built";
-    // Active, as the program's window is once shown, so that a box shown before any screen lies over it.
+    // Active, as the program's window is once shown, so that a box shown before any screen lies over it;
+    // and at its maximised size, which comes only once the window system has answered.
     act([this] { m_mainWindow->activateWindow(); });
 }
 
