@@ -13,7 +13,7 @@ public:
     Construccion(Screen& pantalla, Declaracion& declaracion, Action eliminarLinea, const Item& botones)
         : Seccion(pantalla, "cntConstruccion", declaracion), m_eliminarLinea(std::move(eliminarLinea))
     {
-        GrdConstruccion.setMinimumHeight(132);
+        GrdConstruccion.setMinimumHeight(124);
         txtMes.caja.onLeave([this] { depurarMes(); });
         for (bctextbox* caja : {&txtArea_terreno, &txtOtras, &txtComunes})
             caja->enabledWhen([this] { return dj.editable(Pagina::Construccion); });

@@ -36,6 +36,8 @@ public:
                    cabecera},
                Pgfexpediente}
             .attachTo(this);
+        // Both pages under the bars of the smallest desk, with the status line shown.
+        compact(*this);
         presentarComoFormulario(*Pgfexpediente.currentWidget());
 
         // The grids are outside the tab order.

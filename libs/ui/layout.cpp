@@ -45,6 +45,20 @@ bool isStop(const QWidget& widget)
 
 void collectStops(QWidget& widget, QWidgetList& stops);
 
+void tighten(QLayout& layout)
+{
+    if (auto* grid = qobject_cast<QGridLayout*>(&layout))
+        grid->setVerticalSpacing(std::min(grid->verticalSpacing(), 2));
+    else if (auto* line = qobject_cast<QBoxLayout*>(&layout);
+             line && line->direction() == QBoxLayout::TopToBottom)
+        line->setSpacing(std::min(line->spacing(), 3));
+    for (int index = 0; QLayoutItem* item = layout.itemAt(index); ++index)
+        if (item->layout())
+            tighten(*item->layout());
+    // Its sizes were measured with the old spacing, and are kept until told.
+    layout.invalidate();
+}
+
 void collectStops(QLayout& layout, QWidgetList& stops)
 {
     for (int index = 0; QLayoutItem* item = layout.itemAt(index); ++index) {
@@ -203,6 +217,23 @@ void TitledBox::paintEvent(QPaintEvent*)
     option.fontMetrics = QFontMetrics(bold);
     option.palette.setColor(QPalette::WindowText, QColor(isEnabled() ? "#27507f" : "#6b727c"));
     painter.drawComplexControl(QStyle::CC_GroupBox, option);
+}
+
+void compact(QWidget& root)
+{
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        if (!widget->layout())
+            continue;
+        if (auto* group = dynamic_cast<TitledBox*>(widget); group && !group->title().isEmpty())
+            group->layout()->setContentsMargins(6, 1, 6, 3);
+        tighten(*widget->layout());
+    }
+    for (QWidget* widget : root.findChildren<QWidget*>())
+        widget->updateGeometry();
+    if (QLayout* layout = root.layout()) {
+        layout->setContentsMargins(4, 4, 4, 4);
+        tighten(*layout);
+    }
 }
 
 QWidgetList tabStops(QWidget& root)

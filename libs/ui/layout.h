@@ -84,6 +84,10 @@ private:
     void paintEvent(QPaintEvent*) override;
 };
 
+/// Tightens the lines, the groups and the margins under `root`, for a screen that would not fit the work
+/// area of the smallest desk otherwise. Every control keeps its size.
+void compact(QWidget& root);
+
 /// The widgets under `root` that Tab stops at, in reading order, usable now or not.
 QWidgetList tabStops(QWidget& root);
 

@@ -1,7 +1,7 @@
 #include "launcher/commands.h"
 #include "office.h"
 
-#include <QApplication>
+#include <QtWidgets>
 
 namespace vask::test {
 namespace {
@@ -59,6 +59,13 @@ TEST_F(WholeMenu, EveryStoredBarNamesACommand)
 TEST_F(WholeMenu, EveryScreenOpensBesideTheOthersAndCloses)
 {
     enter();
+    // The smallest desk: 1366 x 768, the window maximised under the title bar that openbox gives it, and
+    // the status line shown, as during a mass print.
+    act([this] {
+        auto& desk = dynamic_cast<QMainWindow&>(frontWindow());
+        desk.resize(1366, 768 - 19);
+        desk.statusBar()->show();
+    });
     QStringList open = openEveryBar(true);
     EXPECT_GT(open.size(), 10);
     while (!open.isEmpty()) {
