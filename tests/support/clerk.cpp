@@ -446,20 +446,20 @@ ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
     m_desk = m_mainWindow.get();
     // Docks the edit toolbar and shows the window maximised, as the program does.
     m_editWindow = std::make_unique<formmanager>(session, m_deskCommands);
-    // The clerk has the whole menu, as a unit's first supervisor is given it.
+    // The clerk has the whole menu, as a unit's first supervisor is given it. Written on the session's
+    // connection, whose reads of the menu then find the tables known to it, which halves the cost.
     const Record user{{"id", session.gcuserid}, {"menu", session.gcmenu_id}, {"plantilla", templateUser}};
-    admin->execute(R"(
-        INSERT INTO users_menu (cuser_id, cmenu_id, titulo, titulo_sec, tipo, estado)
-        SELECT :id, cmenu_id, titulo, titulo_sec, tipo, 1
-          FROM users_menu
-         WHERE cuser_id = :plantilla AND cmenu_id = :menu AND upper(trim(tipo)) = 'MENU')",
-                   user);
-    admin->execute(R"(
+    connection->execute(R"(
+        WITH titulos AS (
+            INSERT INTO users_menu (cuser_id, cmenu_id, titulo, titulo_sec, tipo, estado)
+            SELECT :id, cmenu_id, titulo, titulo_sec, tipo, 1
+              FROM users_menu
+             WHERE cuser_id = :plantilla AND cmenu_id = :menu AND upper(trim(tipo)) = 'MENU')
         INSERT INTO users_opcion (cuser_id, cmenu_id, titulo, titulo_sec, opcion, tipo, orden, estado)
         SELECT :id, cmenu_id, titulo, titulo_sec, opcion, tipo, orden, 1
           FROM users_opcion
          WHERE cuser_id = :plantilla AND cmenu_id = :menu)",
-                   user);
+                        user);
     if (!ver_perfil_new(session, m_deskCommands))
         ADD_FAILURE() << "The clerk's menu could not be built";
     // Active, as the program's window is once shown, so that a box shown before any screen lies over it;
