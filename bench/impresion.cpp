@@ -293,6 +293,23 @@ const Measure selection("impresion.seleccion", [] {
     atMost(3.5, "impresion.seleccion a later choice", choosing[0], choosing[1]);
 });
 
+// The print list of every candidate of the city, from the button until it waits for the clerk, against the
+// goal of 150 ms itself: nothing bare opens a screen. The selection has read them all before.
+const Measure printListOpening("impresion.lista", [] {
+    Workstation desk(city(metropolis, Records::Declarations));
+    if (openList(desk)["cuRegSeleccionados"].size() < 150'000)
+        throw std::runtime_error("The list does not hold every candidate");
+    desk.click("Salir");
+    const auto open = [&] {
+        const Figure time = timeOf([&] { desk.click("Registros Seleccionados"); }, 1);
+        desk.screen(printList);
+        desk.click("Salir");
+        return time;
+    };
+    atMost(1, "impresion.lista opens on 150,000 candidates, against the goal", bestInTurns({open}, 5)[0],
+           {150, "ms"});
+});
+
 // Printing to PDF against Qt alone making the same painter's calls for as many pages into a PDF of its own
 // (bench/bare); its memory against what the same raises the bare program's.
 const Measure massRun("impresion.masiva", [] {

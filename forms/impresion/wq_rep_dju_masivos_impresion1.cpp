@@ -158,13 +158,18 @@ public:
     }
 
 private:
+    /// The candidates come in the order of their ids, which the list keeps and a run relies on: sorting them
+    /// again would only cost the clerk's time on a whole town.
     void carga_datos(const std::vector<Candidato>& candidatos)
     {
-        for (const Candidato& candidato : candidatos)
-            registros.append({{"Predio_Expediente_ID", candidato.predio_expediente_id},
-                              {"Numero_Declaracion", candidato.numero_declaracion},
-                              {"Numero_Recepcion", candidato.numero_recepcion}});
-        registros.setOrder("Predio_Expediente_ID");
+        {
+            // One notice for the whole list, once it is in.
+            const QSignalBlocker unaVez(registros);
+            for (const Candidato& candidato : candidatos)
+                registros.append({{"Predio_Expediente_ID", candidato.predio_expediente_id},
+                                  {"Numero_Declaracion", candidato.numero_declaracion},
+                                  {"Numero_Recepcion", candidato.numero_recepcion}});
+        }
         registros.first();
     }
 
