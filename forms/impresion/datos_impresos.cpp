@@ -27,24 +27,33 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
     vaciar();
     const CursorImpreso& maestro = m_definicion.front();
     const auto hijos = m_definicion | std::views::drop(1);
-    const auto leer = [&](const CursorImpreso& cursor, const std::vector<Value>& ids) {
-        const db::Result filas = connection.query(cursor.sql, {{"ids", db::arrayOf(ids)}, {"ano", ano}});
-        agregar(cursor, filas);
-        return filas;
+    const auto parametros = [&](const std::vector<Value>& ids) -> Record {
+        return {{"ids", db::arrayOf(ids)}, {"ano", ano}};
+    };
+    const auto lote = [&](size_t desde) {
+        const size_t hasta = std::min(desde + expedientesPorLote, expedientes.size());
+        return std::vector(expedientes.begin() + desde, expedientes.begin() + hasta);
+    };
+    // The server reads the next batch's declarations while this one is used.
+    const auto pedir = [&](size_t desde) {
+        return desde < expedientes.size() ? connection.queryAhead(maestro.sql, parametros(lote(desde)))
+                                          : db::Ahead();
     };
 
+    db::Ahead siguiente = pedir(0);
     for (size_t desde = 0; desde < expedientes.size(); desde += expedientesPorLote) {
-        const size_t hasta = std::min(desde + expedientesPorLote, expedientes.size());
-        const std::vector lote(expedientes.begin() + desde, expedientes.begin() + hasta);
-        const db::Result filas = leer(maestro, lote);
+        const std::vector<Value> ids = lote(desde);
+        const db::Result filas = siguiente.take();
+        agregar(maestro, filas);
         const int columna = m_cursors[maestro.nombre].column("predio_expediente_id");
         std::vector<Value> conTitular;
         for (int fila = 0; fila < filas.size(); ++fila)
             conTitular.push_back(filas.value(fila, columna));
         for (const CursorImpreso& hijo : hijos)
-            leer(hijo, conTitular);
-        for (const Value& expediente : lote)
+            agregar(hijo, connection.query(hijo.sql, parametros(conTitular)));
+        for (const Value& expediente : ids)
             leida(std::ranges::binary_search(conTitular, expediente));
+        siguiente = pedir(desde + expedientesPorLote);
         if (usarLote && !conTitular.empty()) {
             relacionar();
             const bool seguir = usarLote();

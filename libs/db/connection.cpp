@@ -100,15 +100,105 @@ Error cannotConnect(const QString& driverText)
     return {Error::ConnectionLost, "No se pudo conectar a la base de datos: " + cause + ".", "08001"};
 }
 
+/// The values of a statement as the driver takes them.
+struct Bound {
+    QByteArray sql;
+    QByteArrayList texts;
+    std::vector<const char*> values;
+};
+
+Bound bind(const QString& sql, const Record& parameters, const Record& standing)
+{
+    const Numbered numbered = numberParameters(sql);
+    Bound bound{numbered.sql.toUtf8(), {}, {}};
+    for (const QString& name : numbered.names) {
+        const Value* value = parameters.find(name);
+        if (!value && !(value = standing.find(name)))
+            throwUnknown("el parámetro", name);
+        bound.texts << wireText(*value);
+        bound.values.push_back(value->isNull() ? nullptr : bound.texts.constLast().constData());
+    }
+    return bound;
+}
+
 } // namespace
+
+Result Ahead::take()
+{
+    if (!m_state)
+        throw std::logic_error("No hay una consulta adelantada");
+    if (m_state->connection)
+        m_state->connection->settleAhead();
+    const std::shared_ptr<State> state = std::exchange(m_state, nullptr);
+    if (state->failure)
+        std::rethrow_exception(state->failure);
+    return *std::move(state->rows);
+}
 
 Connection::Connection(ConnectionSettings settings)
     : m_settings(std::move(settings)), m_handle(nullptr, PQfinish)
 {
 }
 
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::close()
+{
+    if (m_ahead) {
+        m_ahead->failure = std::make_exception_ptr(connectionLost(m_ahead->sql));
+        m_ahead->connection = nullptr;
+        m_ahead.reset();
+    }
+    m_handle.reset();
+}
+
+Ahead Connection::queryAhead(const QString& sql, const Record& parameters)
+{
+    if (m_transaction)
+        throw std::logic_error("Una consulta adelantada no entra en una transacción");
+    open();
+    settleAhead();
+    const Bound bound = bind(sql, parameters, m_standing);
+    auto state = std::make_shared<Ahead::State>(this, sql);
+    if (!PQsendQueryParams(m_handle.get(), bound.sql, static_cast<int>(bound.values.size()), nullptr,
+                           bound.values.data(), nullptr, nullptr, 0)) {
+        close();
+        throw connectionLost(sql);
+    }
+    m_ahead = state;
+    return Ahead(std::move(state));
+}
+
+void Connection::settleAhead()
+{
+    const std::shared_ptr<Ahead::State> state = std::exchange(m_ahead, nullptr);
+    if (!state)
+        return;
+    state->connection = nullptr;
+    // As the driver's own wait does, the last of the results answers.
+    PGresult* last = nullptr;
+    while (PGresult* next = PQgetResult(m_handle.get())) {
+        PQclear(last);
+        last = next;
+    }
+    try {
+        if (!last) {
+            close();
+            throw connectionLost(state->sql);
+        }
+        state->rows = outcome(last, state->sql);
+    } catch (const Error&) {
+        state->failure = std::current_exception();
+    }
+}
+
 bool Connection::isAlive() const
 {
+    if (m_ahead)
+        return PQstatus(m_handle.get()) == CONNECTION_OK;
     if (!m_handle)
         return false;
     // An idle connection has something to read only when the server has said goodbye.
@@ -173,28 +263,24 @@ void Connection::runOnOpen(Query setUp)
 
 Result Connection::query(const QString& sql, const Record& parameters)
 {
+    settleAhead();
     open();
     return send(sql, parameters);
 }
 
 Result Connection::send(const QString& sql, const Record& parameters)
 {
+    settleAhead();
     if (!m_handle)
         throw connectionLost(sql);
+    const Bound bound = bind(sql, parameters, m_standing);
+    return outcome(PQexecParams(m_handle.get(), bound.sql, static_cast<int>(bound.values.size()), nullptr,
+                                bound.values.data(), nullptr, nullptr, 0),
+                   sql);
+}
 
-    const Numbered numbered = numberParameters(sql);
-    QByteArrayList texts;
-    std::vector<const char*> values;
-    for (const QString& name : numbered.names) {
-        const Value* value = parameters.find(name);
-        if (!value && !(value = m_standing.find(name)))
-            throwUnknown("el parámetro", name);
-        texts << wireText(*value);
-        values.push_back(value->isNull() ? nullptr : texts.constLast().constData());
-    }
-
-    PGresult* rows = PQexecParams(m_handle.get(), numbered.sql.toUtf8(), static_cast<int>(values.size()),
-                                  nullptr, values.data(), nullptr, nullptr, 0);
+Result Connection::outcome(pg_result* rows, const QString& sql)
+{
     Result result(rows);
     const ExecStatusType status = PQresultStatus(rows);
     if (status == PGRES_TUPLES_OK || status == PGRES_COMMAND_OK)

@@ -20,6 +20,27 @@ struct ConnectionSettings {
 };
 
 class Transaction;
+class Connection;
+
+/// A statement that went to the server ahead of its use, so that the server works while the program does.
+class Ahead {
+public:
+    Ahead() = default;
+    /// Waits for its rows, and throws as a query would. Only once.
+    Result take();
+
+private:
+    friend class Connection;
+    struct State {
+        Connection* connection;
+        QString sql;
+        std::optional<Result> rows;
+        std::exception_ptr failure;
+    };
+    explicit Ahead(std::shared_ptr<State> state) : m_state(std::move(state)) {}
+
+    std::shared_ptr<State> m_state;
+};
 
 /// One connection to the central database. Outside a transaction each statement commits at once.
 /// A lost connection is opened again before the next statement outside a transaction, on whichever of the
@@ -29,12 +50,13 @@ class Connection final : public Executor {
 public:
     explicit Connection(ConnectionSettings settings);
     Connection(const Connection&) = delete;
+    ~Connection();
 
     const ConnectionSettings& settings() const { return m_settings; }
 
     /// Makes sure that the connection is open.
     void open();
-    void close() { m_handle.reset(); }
+    void close();
 
     /// A statement to run on every opening, for what lives only as long as the connection.
     void runOnOpen(Query setUp);
@@ -42,21 +64,30 @@ public:
     void bindAlways(const QString& name, const Value& value) { m_standing.set(name, value); }
 
     Result query(const QString& sql, const Record& parameters = {}) override;
+    /// Sends a statement outside a transaction without waiting for it. The next statement on this
+    /// connection, or Ahead::take, waits for it first.
+    Ahead queryAhead(const QString& sql, const Record& parameters = {});
 
     /// The transaction that is open, if any.
     Transaction* transaction() const { return m_transaction; }
 
 private:
     friend class Transaction;
+    friend class Ahead;
 
     bool isAlive() const;
     Result send(const QString& sql, const Record& parameters);
+    /// Throws as a statement would when the result is not what it asked for.
+    Result outcome(pg_result* rows, const QString& sql);
+    /// Takes the answer of the statement sent ahead, if there is one.
+    void settleAhead();
 
     ConnectionSettings m_settings;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_handle;
     std::vector<Query> m_setUp;
     Record m_standing;
     Transaction* m_transaction = nullptr;
+    std::shared_ptr<Ahead::State> m_ahead;
 };
 
 /// Begins on creation and rolls back on destruction unless it was committed. Transactions do not nest.

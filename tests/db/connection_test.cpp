@@ -93,6 +93,29 @@ TEST_F(Connection, ALostConnectionFailsItsTransactionAndOpensAgainAfterIt)
     EXPECT_THAT(rows("SELECT id FROM t"), ElementsAre("4"));
 }
 
+TEST_F(Connection, AStatementSentAheadAnswersWhenTakenWhateverRanMeanwhile)
+{
+    connection->insert("t", {{"id", 1}, {"nombre", "uno"}});
+    db::Ahead uno = connection->queryAhead("SELECT nombre FROM t WHERE id = :id", {{"id", 1}});
+    connection->insert("t", {{"id", 2}, {"nombre", "dos"}});
+    EXPECT_EQ(uno.take().value(0, 0), "uno");
+    EXPECT_THROW(uno.take(), std::logic_error) << "its rows are taken once";
+
+    db::Ahead fallida = connection->queryAhead("SELECT nada FROM t");
+    EXPECT_EQ(connection->scalar("SELECT count(*) FROM t"), 2) << "a failure ahead harms no other statement";
+    EXPECT_EQ(failureOf([&] { fallida.take(); }).sqlState(), "42703");
+
+    db::Ahead perdida = connection->queryAhead("SELECT 1");
+    connection->close();
+    EXPECT_EQ(failureOf([&] { perdida.take(); }).number(), db::Error::ConnectionLost);
+    EXPECT_EQ(connection->queryAhead("SELECT nombre FROM t WHERE id = 2").take().value(0, 0), "dos")
+        << "the connection opens again";
+
+    db::Transaction tx(*connection);
+    EXPECT_THROW(connection->queryAhead("SELECT 1"), std::logic_error)
+        << "nothing ahead inside a transaction";
+}
+
 TEST_F(Connection, ACommitWithoutAnAnswerAsksTheClerkToCheckBeforeRepeating)
 {
     db::Transaction tx(*connection);
