@@ -1,6 +1,7 @@
 #include "report/band.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 
 #include <array>
@@ -75,26 +76,72 @@ Fit firstLine(QStringView text, const Face& face, double room)
     return letters;
 }
 
+/// A text broken into lines of a face and a width, each line with the width that it takes.
+struct Broken {
+    struct Piece {
+        QString text;
+        double width;
+    };
+    std::vector<Piece> pieces;
+};
+
+Broken breakIntoLines(const QString& text, const Face& face, double width)
+{
+    Broken broken;
+    QString rest = text.simplified();
+    while (!rest.isEmpty()) {
+        const Fit fit = firstLine(rest, face, width);
+        broken.pieces.push_back({rest.left(fit.length), fit.width});
+        rest = rest.mid(fit.length).trimmed();
+    }
+    return broken;
+}
+
+struct BreakKey {
+    QString text;
+    Font font;
+    double width;
+
+    bool operator==(const BreakKey&) const = default;
+};
+
+size_t qHash(const BreakKey& key, size_t seed = 0)
+{
+    return qHashMulti(seed, key.text, static_cast<int>(key.font), key.width);
+}
+
+/// The same captions, and many of the same values, come back on every page: each is broken once.
+const Broken& brokenIntoLines(const QString& text, const Face& face, Font font, double width)
+{
+    // Bounded, so that the names and figures of a whole town do not pile up.
+    constexpr qsizetype mostKept = 8192;
+    thread_local QHash<BreakKey, Broken> kept;
+    BreakKey key{text, font, width};
+    if (const auto known = kept.constFind(key); known != kept.cend())
+        return *known;
+    if (kept.size() >= mostKept)
+        kept.clear();
+    return *kept.insert(std::move(key), breakIntoLines(text, face, width));
+}
+
 } // namespace
 
 double Band::text(double x, double y, double width, const QString& text, TextStyle style)
 {
     const Face& face = faceOf(style.font);
-    QString rest = text.simplified();
-    do {
-        const Fit fit = firstLine(rest, face, width);
-        const double slack = std::max(width - fit.width, 0.0);
+    const Broken& broken = brokenIntoLines(text, face, style.font, width);
+    for (const Broken::Piece& piece : broken.pieces) {
+        const double slack = std::max(width - piece.width, 0.0);
         const double indent = style.align == Align::Left    ? 0
                               : style.align == Align::Right ? slack
                                                             : slack / 2;
-        if (fit.length > 0)
-            m_lines.push_back({{x + indent, y + face.ascent},
-                               rest.left(fit.length),
-                               style,
-                               std::min(width / fit.width, 1.0)});
-        rest = rest.mid(fit.length).trimmed();
+        m_lines.push_back(
+            {{x + indent, y + face.ascent}, piece.text, style, std::min(width / piece.width, 1.0)});
         y += face.lineHeight;
-    } while (!rest.isEmpty());
+    }
+    // A blank text takes one line.
+    if (broken.pieces.empty())
+        y += face.lineHeight;
     growTo(y);
     return y;
 }
