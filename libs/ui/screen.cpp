@@ -63,6 +63,10 @@ Screen::Screen(Opener opener, const QString& name, const QString& title)
     setWindowTitle(title);
     setWindowIcon(picture("vask.ico"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && now != this && isAncestorOf(now))
+            m_caret = now;
+    });
 }
 
 Screen::~Screen()
@@ -165,9 +169,20 @@ void Screen::bringToFront()
     if (QMdiArea* area = m_frame->mdiArea())
         area->setActiveSubWindow(m_frame);
     window()->activateWindow();
-    // The frame gives the caret back only to a widget that can still take it.
-    if (QWidget* last = focusWidget(); !isAncestorOf(window()->focusWidget()) && isOpen())
-        isUsable(last) && last != this ? last->setFocus() : stepFrom(nullptr, true);
+    restoreCaret();
+}
+
+/// Qt forgets where the caret was in a frame that lost the keyboard to the menu, or to another frame, so
+/// the screen puts it back itself: where the clerk left it, or else on the first stop that can take it.
+void Screen::restoreCaret()
+{
+    const QWidget* focused = window()->focusWidget();
+    if (!isOpen() || (focused != this && isAncestorOf(focused)))
+        return;
+    if (isUsable(m_caret) && m_caret != this)
+        m_caret->setFocus();
+    else
+        stepFrom(nullptr, true);
     holdKeyboard();
 }
 
@@ -193,6 +208,8 @@ void Screen::noteActivation(bool active)
         return;
     }
     session.screens.move(session.screens.indexOf(this), session.screens.size() - 1);
+    if (m_frame)
+        restoreCaret();
     if (m_busy == 0)
         guard([this] { activated(); });
 }

@@ -104,6 +104,7 @@ private:
     void noteActivation(bool active);
     void handKeyboardBack();
     void holdKeyboard();
+    void restoreCaret();
 
     QPointer<Screen> m_opener;
     QPointer<QMdiSubWindow> m_frame;
@@ -119,6 +120,8 @@ private:
     int m_focusRequests = 0;
     int m_dialogsClosed = 0;
     QPointer<QWidget> m_movedTo;
+    /// The control that last had the caret.
+    QPointer<QWidget> m_caret;
     bool m_leaving = false;
     bool m_refreshing = false;
     bool m_refreshQueued = false;

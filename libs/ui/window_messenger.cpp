@@ -1,5 +1,7 @@
 #include "ui/messenger.h"
 
+#include "ui/work_area.h"
+
 #include <QtWidgets>
 
 namespace vask {
@@ -14,12 +16,28 @@ QWidget* frontWindow()
                                              : QApplication::activeWindow();
 }
 
+/// Where the clerk is working, in the coordinates of the desk: the window in front, or inside the main
+/// window the screen that has the keyboard, or its work area when none has, so never over the bars.
+QRect placeInUse()
+{
+    QWidget* front = frontWindow();
+    if (!front)
+        return QGuiApplication::primaryScreen()->availableGeometry();
+    const auto* main = qobject_cast<const QMainWindow*>(front);
+    const auto* area = main ? dynamic_cast<const WorkArea*>(main->centralWidget()) : nullptr;
+    if (!area)
+        return front->geometry();
+    const QMdiSubWindow* frame = area->currentSubWindow();
+    const QWidget& place =
+        frame && frame->isVisible() && frame->widget() ? *frame->widget() : *area->viewport();
+    return {place.mapToGlobal(QPoint()), place.size()};
+}
+
 void placeAtTopRight(QWidget& note)
 {
-    const QRect area =
-        frontWindow() ? frontWindow()->geometry() : QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect area = placeInUse();
     note.adjustSize();
-    note.move(std::max(0, area.right() - note.width() - 12), area.top() + 12);
+    note.move(std::max(area.left(), area.right() - note.width() - 12), area.top() + 12);
 }
 
 void dressAsNote(QLabel& label, const QString& text)

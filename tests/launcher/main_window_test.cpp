@@ -11,7 +11,7 @@ namespace {
 struct Sample : Screen {
     Sample(Opener opener, const QString& name) : Screen(opener, name, name)
     {
-        Column{field("txtNombre", "Nombre").chars(10)}.attachTo(this);
+        Column{field("txtNombre", "Nombre").chars(10), field("txtNota", "Nota").chars(10)}.attachTo(this);
     }
 };
 
@@ -41,7 +41,7 @@ TEST_F(MainWindowTest, TheKeyboardGoesBetweenTheMenuAndTheScreens)
     chooseEntry("Acerca de VASK");
     EXPECT_EQ(front(), "acerca");
     EXPECT_FALSE(about->isEnabled());
-    type("ab");
+    type("ab\tcd");
 
     press(Qt::Key_F10);
     EXPECT_TRUE(about->isEnabled());
@@ -55,6 +55,10 @@ TEST_F(MainWindowTest, TheKeyboardGoesBetweenTheMenuAndTheScreens)
     }
     press(Qt::Key_F6, Qt::ControlModifier);
     EXPECT_EQ(front(), "acerca");
+    // The caret is back where it was left, though the menu and the other screen had it since.
+    EXPECT_EQ(focused(), "txtNota");
+    type("e");
+    EXPECT_EQ(text("txtNota"), "cde");
 
     act([&] { window.close(); });
     EXPECT_TRUE(left);

@@ -76,5 +76,35 @@ TEST_F(Desk, AScreenKeepsItsHotKeysWhenThePanelThatHeldTheCaretIsLocked)
     EXPECT_EQ(tall().pulsado, 1);
 }
 
+TEST_F(Desk, APassingNoteStandsAtTheTopRightOfTheScreenInUseAndNeverOverTheBars)
+{
+    WindowMessenger real;
+    Session own{*connection, real};
+    own.mainWindow = session.mainWindow;
+    const auto note = [&](const QString& text) {
+        act([&] { real.flash(text); });
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (auto* shown = qobject_cast<QLabel*>(window); shown && shown->isVisible())
+                return shown->geometry();
+        ADD_FAILURE() << "No note is shown";
+        return QRect();
+    };
+    const auto onDesk = [](const QWidget& widget) {
+        return QRect(widget.mapToGlobal(QPoint()), widget.size());
+    };
+
+    act([&] { openModeless<Tall>(own); });
+    act([this] { frame().move(area().width() - frame().width() - 40, 30); });
+    const QRect screen = onDesk(*frame().widget());
+    const QRect shown = note("Grabado");
+    EXPECT_TRUE(screen.contains(shown));
+    EXPECT_LT(screen.right() - shown.right(), 20);
+    EXPECT_LT(shown.top() - screen.top(), 20);
+
+    closeEverything();
+    const QRect area = onDesk(*desk().findChild<QMdiArea*>()->viewport());
+    EXPECT_TRUE(area.contains(note("Sin pantallas")));
+}
+
 } // namespace
 } // namespace vask::test
