@@ -471,9 +471,6 @@ void ScreenTest::withoutDesk()
 {
     m_editWindow.reset();
     m_mainWindow.reset();
-    // Such a test gives its user the menu that it needs.
-    given(
-        "DELETE FROM users_menu WHERE cuser_id = 'PRUEBA'; DELETE FROM users_opcion WHERE cuser_id = 'PRUEBA'");
 }
 
 } // namespace vask::test
