@@ -79,11 +79,15 @@ FOR EACH STATEMENT EXECUTE FUNCTION pago.tasas_cambiadas();
 ALTER TABLE mes_aplicacion ENABLE ALWAYS TRIGGER acumular_tasas;
 SELECT pago.acumular_tasas();
 
--- Rate × days of every day before pDia, a month without a row counting 0.
+-- Rate × days of every day before pDia, a month without a row counting 0. The month's own row is found by
+-- its first day; only a month without one looks back for the last before it.
 CREATE FUNCTION pago.tasa_antes_de(pSecEjec numeric, pTributo numeric, pDia date)
 RETURNS TABLE (tasa numeric)
 LANGUAGE sql STABLE AS $$
-SELECT coalesce((SELECT antes + tim * (least(pDia, (inicio + interval '1 month')::date) - inicio)
+SELECT coalesce((SELECT antes + tim * (pDia - inicio)
+                   FROM pago.tasa_acumulada
+                  WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio = pago.mes_de(pDia)),
+                (SELECT antes + tim * (least(pDia, (inicio + interval '1 month')::date) - inicio)
                    FROM pago.tasa_acumulada
                   WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio <= pDia
                   ORDER BY inicio DESC
@@ -117,62 +121,86 @@ SELECT greatest(coalesce(pago.producto(1 + ipm * 0.01), 1) - 1, 0)
  WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio >= pago.mes_de(pDesde) AND inicio < pago.mes_de(pHasta)
 $$;
 
--- A bracket without block sides is for everyone; one with them, for accounts with a property there.
-CREATE FUNCTION pago.alcanza(pBeneficio pago.beneficio, pCtaCteRentaId numeric) RETURNS boolean
-LANGUAGE plpgsql STABLE AS $$
-BEGIN
-    RETURN (SELECT coalesce(bool_or(l.estado = 'A' AND l.cuadra_lado_id IN (
-                       SELECT u.cuadra_lado_id
-                         FROM cta_cte_renta_dj d
-                         JOIN predio_expediente e USING (sec_ejec, predio_expediente_id)
-                         JOIN predio p USING (sec_ejec, predio_id)
-                         JOIN predio_ubicacion u USING (sec_ejec, predio_ubicacion_id)
-                        WHERE d.cta_cte_renta_id = pCtaCteRentaId)), count(*) = 0)
-              FROM pago.beneficio_cuadra_lado l
-             WHERE l.es_amnistia = pBeneficio.es_amnistia AND l.sec_ejec = pBeneficio.sec_ejec
-               AND l.tributo = pBeneficio.tributo AND l.ano_aplicacion = pBeneficio.ano_aplicacion
-               AND l.tramo = pBeneficio.tramo);
-END $$;
-
 CREATE FUNCTION pago.rebaja(pImporte numeric, pPorcentaje numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE
 RETURN round(pImporte * least(greatest(pPorcentaje, 0), 100) / 100, 2);
 
--- The largest benefit in force on pAl, given all that has accrued. What was paid before a benefit's
--- window opened earns nothing: a benefit forgives debt, it does not refund.
+CREATE TYPE pago.devengado AS (interes numeric, ajuste numeric);
+
+-- The interest and adjustment that an instalment with payments has accrued by pAl: each payment ends a
+-- stretch, and the next one runs on the principal that it left. Interest takes the running sum of rate x
+-- days after each end; the adjustment of each stretch is the rise since the end of the one before.
+CREATE FUNCTION pago.devengado_por_tramos(pSecEjec numeric, pTributo numeric, pCapital numeric, pVencimiento date,
+                                          pRegistro date, pPrimerVencimiento date, pFechas date[],
+                                          pAmortizados numeric[], pAl date)
+RETURNS pago.devengado
+LANGUAGE plpgsql STABLE
+-- Its plan depends on nothing that a call brings.
+SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    vDevengado pago.devengado;
+BEGIN
+    SELECT sum(e.interes), coalesce(sum(e.ajuste), 0)
+      INTO vDevengado
+      FROM (SELECT CASE WHEN t.hasta <= t.desde THEN 0.00
+                        ELSE round(t.capital_del_tramo * (h.tasa - d.tasa) / 100 / 30, 2)
+                   END AS interes,
+                   round(t.capital_del_tramo * (a.alza - lag(a.alza, 1, 0) OVER (ORDER BY t.orden)), 2) AS ajuste
+              FROM (SELECT pCapital - coalesce(sum(k.amortizado) OVER anteriores, 0) AS capital_del_tramo,
+                           greatest(pVencimiento, pRegistro, max(k.hasta) OVER anteriores) AS desde, k.hasta,
+                           row_number() OVER anteriores AS orden
+                      FROM (SELECT * FROM unnest(pFechas, pAmortizados) UNION ALL SELECT pAl, 0) AS k (hasta, amortizado)
+                    WINDOW anteriores AS (ORDER BY k.hasta, k.amortizado DESC
+                                          ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)) AS t
+             CROSS JOIN LATERAL pago.tasa_antes_de(pSecEjec, pTributo, t.desde + 1) AS d
+             CROSS JOIN LATERAL pago.tasa_antes_de(pSecEjec, pTributo, t.hasta + 1) AS h
+              LEFT JOIN LATERAL pago.alza_de_precios(pSecEjec, pTributo, pPrimerVencimiento,
+                                                     least(t.hasta, pVencimiento)) AS a
+                     ON pPrimerVencimiento IS NOT NULL) AS e;
+    RETURN vDevengado;
+END $$;
+
 CREATE TYPE pago.beneficio_elegido AS (descuento numeric, amnistia boolean);
 
-CREATE FUNCTION pago.mejor_beneficio(pCuota pago.cuota_vigente, pInteres numeric, pAjuste numeric, pAl date)
+-- The largest benefit in force on pAl for a pending instalment, given all that it has accrued, of equal ones
+-- a discount before an amnesty. What was paid before a benefit's window opened earns nothing: a benefit
+-- forgives debt, it does not refund. A bracket without block sides is for everyone; one with them, for
+-- accounts with a property there.
+CREATE FUNCTION pago.mejor_beneficio(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric,
+                                     pCtaCteRentaId numeric, pCuota numeric, pCapital numeric, pInteres numeric,
+                                     pAjuste numeric, pAl date)
 RETURNS pago.beneficio_elegido
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
-    vBeneficio pago.beneficio;
-    vDescuento numeric;
-    descuento numeric := 0;
-    amnistia boolean := false;
+    vElegido pago.beneficio_elegido;
 BEGIN
-    FOR vBeneficio IN
-        SELECT *
-          FROM pago.beneficio
-         WHERE sec_ejec = pCuota.sec_ejec AND tributo = pCuota.tributo
-           AND ano_aplicacion = pCuota.ano_aplicacion AND cuota = pCuota.cuota
-           AND pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl)
-         ORDER BY es_amnistia
-    LOOP
-        SELECT pago.rebaja(pCuota.capital - coalesce(sum(importe_cuota), 0), vBeneficio.porcentaje_capital)
-               + pago.rebaja(pInteres - coalesce(sum(importe_tim), 0), vBeneficio.porcentaje_interes)
-               + pago.rebaja(pAjuste - coalesce(sum(importe_ipm), 0), vBeneficio.porcentaje_ajuste)
-          INTO vDescuento
-          FROM cta_cte_renta_pago
-         WHERE cta_cte_renta_id = pCuota.cta_cte_renta_id AND cuota = pCuota.cuota
-           AND fecha_pago < vBeneficio.vigencia_inicio;
-        CONTINUE WHEN vDescuento <= descuento;
-        IF pago.alcanza(vBeneficio, pCuota.cta_cte_renta_id) THEN
-            descuento := vDescuento;
-            amnistia := vBeneficio.es_amnistia;
-        END IF;
-    END LOOP;
-    RETURN (descuento, amnistia);
+    SELECT r.descuento, b.es_amnistia
+      INTO vElegido
+      FROM pago.beneficio b
+     CROSS JOIN LATERAL (
+               SELECT pago.rebaja(pCapital - coalesce(sum(x.importe_cuota), 0), b.porcentaje_capital)
+                      + pago.rebaja(pInteres - coalesce(sum(x.importe_tim), 0), b.porcentaje_interes)
+                      + pago.rebaja(pAjuste - coalesce(sum(x.importe_ipm), 0), b.porcentaje_ajuste) AS descuento
+                 FROM cta_cte_renta_pago x
+                WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota
+                  AND x.fecha_pago < b.vigencia_inicio) AS r
+     WHERE b.sec_ejec = pSecEjec AND b.tributo = pTributo AND b.ano_aplicacion = pAnoAplicacion
+       AND b.cuota = pCuota AND pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl)
+       AND r.descuento > 0
+       AND (SELECT coalesce(bool_or(l.estado = 'A' AND l.cuadra_lado_id IN (
+                           SELECT u.cuadra_lado_id
+                             FROM cta_cte_renta_dj d
+                             JOIN predio_expediente e USING (sec_ejec, predio_expediente_id)
+                             JOIN predio p USING (sec_ejec, predio_id)
+                             JOIN predio_ubicacion u USING (sec_ejec, predio_ubicacion_id)
+                            WHERE d.cta_cte_renta_id = pCtaCteRentaId)), count(*) = 0)
+              FROM pago.beneficio_cuadra_lado l
+             WHERE l.es_amnistia = b.es_amnistia AND l.sec_ejec = b.sec_ejec AND l.tributo = b.tributo
+               AND l.ano_aplicacion = b.ano_aplicacion AND l.tramo = b.tramo)
+     ORDER BY r.descuento DESC, b.es_amnistia
+     LIMIT 1;
+    RETURN vElegido;
 END $$;
 
 -- capital + interes + ajuste - descuento - pagado = saldo, the amount that settles the instalment.
@@ -189,139 +217,111 @@ CREATE TYPE pago.estado_cuota AS (
     amnistia          boolean
 );
 
--- The one computation of debts: the listing shows them and the payment collects them. All at once, for
--- what a payer owes costs a few queries however many instalments it holds.
+-- The one computation of debts: the listing shows them and the payment collects them. A single query
+-- that the planner folds into the query that calls it, so that a payer's instalments are worked out in
+-- one plan, made once. It reads only what a pending instalment needs: its payments, two rates, the prices
+-- since the first due date, and only for the few that have them, its stretches between payments and its
+-- benefits, whose plans are made apart so that the others do not carry them.
 --
--- An unsettled instalment accrues interest and adjustment by pAl: each payment ends a stretch, and the
--- next one runs on the principal that it left. A later prorogation or a lower rate never takes back what
--- was already collected.
+-- An unsettled instalment accrues interest and adjustment by pAl. A later prorogation or a lower rate never
+-- takes back what was already collected.
+CREATE FUNCTION pago.deuda_de(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric, pCtaCteRentaId numeric,
+                              pCuota numeric, pCapital numeric, pImporteTim numeric, pImporteIpm numeric,
+                              pVencimiento date, pRegistro date, pPrimerVencimiento date, pAl date)
+RETURNS SETOF pago.estado_cuota
+LANGUAGE sql STABLE AS $$
+SELECT pCapital, s.interes, s.ajuste, s.descuento, p.pagado, pCapital + s.interes + s.ajuste - s.descuento - p.pagado,
+       pCapital - p.capital_pagado, s.interes - p.interes_pagado, s.ajuste - p.ajuste_pagado, s.amnistia
+  FROM (SELECT coalesce(sum(x.importe_cuota), 0) AS capital_pagado, coalesce(sum(x.importe_tim), 0) AS interes_pagado,
+               coalesce(sum(x.importe_ipm), 0) AS ajuste_pagado,
+               coalesce(sum(x.importe_descuento), 0) AS descuento_pagado,
+               coalesce(sum(x.importe_cuota + x.importe_tim + x.importe_ipm - x.importe_descuento), 0) AS pagado,
+               array_agg(x.fecha_pago) AS fechas, array_agg(x.importe_cuota) AS amortizados
+          FROM cta_cte_renta_pago x
+         WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota) AS p
+  -- Without payments, one stretch from the due date, or the registration, to pAl. Each part is worked out
+  -- once for each instalment, not once for each use (OFFSET 0).
+  LEFT JOIN LATERAL (
+       SELECT CASE WHEN pAl <= greatest(pVencimiento, pRegistro) THEN 0.00
+                   ELSE round(pCapital * (h.tasa - d.tasa) / 100 / 30, 2)
+              END AS interes,
+              coalesce(round(pCapital * (a.alza - 0), 2), 0) AS ajuste
+         FROM pago.tasa_antes_de(pSecEjec, pTributo, greatest(pVencimiento, pRegistro) + 1) AS d
+        CROSS JOIN pago.tasa_antes_de(pSecEjec, pTributo, pAl + 1) AS h
+         LEFT JOIN LATERAL pago.alza_de_precios(pSecEjec, pTributo, pPrimerVencimiento, least(pAl, pVencimiento))
+                   AS a
+                ON pPrimerVencimiento IS NOT NULL
+        WHERE pCapital > p.capital_pagado AND p.fechas IS NULL
+       OFFSET 0) AS tramo_unico
+         ON true
+ CROSS JOIN LATERAL (
+       SELECT CASE WHEN pCapital > p.capital_pagado AND p.fechas IS NOT NULL
+                   THEN pago.devengado_por_tramos(pSecEjec, pTributo, pCapital, pVencimiento, pRegistro,
+                                                  pPrimerVencimiento, p.fechas, p.amortizados, pAl)
+              END AS devengado
+       OFFSET 0) AS tramos
+ CROSS JOIN LATERAL (
+       SELECT CASE WHEN pCapital <= p.capital_pagado THEN p.interes_pagado
+                   ELSE greatest(pImporteTim + coalesce(tramo_unico.interes, (tramos.devengado).interes),
+                                 p.interes_pagado)
+              END AS interes,
+              CASE WHEN pCapital <= p.capital_pagado THEN p.ajuste_pagado
+                   ELSE greatest(pImporteIpm + coalesce(tramo_unico.ajuste, (tramos.devengado).ajuste),
+                                 p.ajuste_pagado)
+              END AS ajuste
+       OFFSET 0) AS g
+ CROSS JOIN LATERAL (
+       SELECT CASE WHEN pCapital > p.capital_pagado
+                    -- Few instalments have a benefit in force: the others skip the search.
+                    AND (pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
+                            SELECT sec_ejec, tributo, ano_aplicacion, cuota
+                              FROM pago.beneficio
+                             WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl))
+                   THEN pago.mejor_beneficio(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital,
+                                             g.interes, g.ajuste, pAl)
+              END AS beneficio
+       OFFSET 0) AS m
+ CROSS JOIN LATERAL (
+       SELECT g.interes, g.ajuste,
+              CASE WHEN pCapital > p.capital_pagado
+                   THEN least(coalesce((m.beneficio).descuento, 0), pCapital + g.interes + g.ajuste - p.pagado)
+                   ELSE p.descuento_pagado
+              END AS descuento,
+              coalesce((m.beneficio).amnistia, false) AS amnistia) AS s
+$$;
+
+-- The due date from which the adjustment of an instalment runs: that of its account's first, unless it is
+-- the first or its account was carried from a balance.
+CREATE FUNCTION pago.primer_vencimiento(pCtaCteRentaId numeric, pCuota numeric, pTrasladada boolean)
+RETURNS TABLE (vencimiento date)
+LANGUAGE sql STABLE AS $$
+SELECT (SELECT q.fecha_vencimiento
+          FROM pago.cuota_vigente q
+         WHERE q.cta_cte_renta_id = pCtaCteRentaId AND q.cuota < pCuota AND NOT pTrasladada
+         ORDER BY q.cuota
+         LIMIT 1)
+-- A column of its own, or the query that takes it could not fold pago.deuda_de in.
+OFFSET 0
+$$;
+
 CREATE FUNCTION pago.deudas(pCuotas pago.cuota_vigente[], pAl date)
 RETURNS TABLE (cta_cte_renta_id numeric, cuota numeric, deuda pago.estado_cuota)
-LANGUAGE plpgsql STABLE
--- Its plan depends on nothing that a call brings.
-SET plan_cache_mode = force_generic_plan AS $$
-#variable_conflict use_column
-BEGIN
-    -- One pass over the instalments and their payments, with no join that could meet each row again.
-    RETURN QUERY
-    WITH primera AS MATERIALIZED (
-        -- The adjustment runs from the due date of the account's first instalment.
-        SELECT q.cta_cte_renta_id, f.cuota AS primera_cuota,
-               coalesce(v.fecha_vencimiento_prorroga, f.fecha_vencimiento) AS vencimiento
-          FROM (SELECT DISTINCT q.cta_cte_renta_id, q.sec_ejec, q.tributo, q.ano_aplicacion
-                  FROM unnest(pCuotas) AS q
-                 WHERE NOT q.trasladada) AS q
-         CROSS JOIN LATERAL (SELECT f.cuota, f.fecha_vencimiento
-                               FROM cta_cte_renta_cuota f
-                              WHERE f.cta_cte_renta_id = q.cta_cte_renta_id
-                              ORDER BY f.cuota
-                              LIMIT 1) AS f
-          LEFT JOIN tributo_periodo_cuota v
-            ON (v.sec_ejec, v.tributo, v.ano_aplicacion, v.cuota) = (q.sec_ejec, q.tributo, q.ano_aplicacion, f.cuota)
-    ), pagado AS MATERIALIZED (
-        SELECT q.cta_cte_renta_id, q.cuota, q.sec_ejec, q.tributo, q.ano_aplicacion, q.capital, q.importe_tim,
-               q.importe_ipm, q.fecha_vencimiento, q.fecha_registro, p.*, q.capital > p.capital_pagado AS pendiente,
-               p.capital_pagado + p.interes_pagado + p.ajuste_pagado - p.descuento_pagado AS pagado
-          FROM unnest(pCuotas) AS q
-         CROSS JOIN LATERAL (SELECT coalesce(sum(importe_cuota), 0) AS capital_pagado,
-                                    coalesce(sum(importe_tim), 0) AS interes_pagado,
-                                    coalesce(sum(importe_ipm), 0) AS ajuste_pagado,
-                                    coalesce(sum(importe_descuento), 0) AS descuento_pagado,
-                                    array_agg(fecha_pago) AS fechas, array_agg(importe_cuota) AS amortizados
-                               FROM cta_cte_renta_pago
-                              WHERE cta_cte_renta_pago.cta_cte_renta_id = q.cta_cte_renta_id
-                                AND cta_cte_renta_pago.cuota = q.cuota) AS p
-    ), tramo AS MATERIALIZED (
-        -- A settled instalment has no stretch; a pending one, one for each payment and one up to pAl.
-        SELECT c.cta_cte_renta_id, c.cuota, c.sec_ejec, c.tributo, c.fecha_vencimiento,
-               primero.vencimiento AS primer_vencimiento,
-               c.capital - coalesce(sum(t.amortizado) OVER anteriores, 0) AS capital_del_tramo,
-               greatest(c.fecha_vencimiento, c.fecha_registro, max(t.hasta) OVER anteriores) AS desde, t.hasta,
-               row_number() OVER anteriores AS orden
-          FROM pagado c
-          JOIN LATERAL (SELECT * FROM unnest(c.fechas, c.amortizados)
-                        UNION ALL
-                        SELECT pAl, 0) AS t (hasta, amortizado) ON c.pendiente
-          LEFT JOIN LATERAL (SELECT p.vencimiento
-                               FROM primera p
-                              WHERE p.cta_cte_renta_id = c.cta_cte_renta_id AND p.primera_cuota < c.cuota) AS primero
-                 ON true
-        WINDOW anteriores AS (PARTITION BY c.cta_cte_renta_id, c.cuota ORDER BY t.hasta, t.amortizado DESC
-                              ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)
-    ), por_tramo AS MATERIALIZED (
-        -- The adjustment of each stretch is the rise since the end of the one before.
-        -- Interest takes the running sum at the start of the stretch and after its end from the rows of
-        -- their months, joined at once; a month without a row looks for the last one before it.
-        SELECT t.cta_cte_renta_id, t.cuota,
-               CASE WHEN t.hasta <= t.desde THEN 0.00
-                    ELSE round(t.capital_del_tramo
-                               * (CASE WHEN h.inicio IS NULL
-                                       THEN (SELECT tasa FROM pago.tasa_antes_de(t.sec_ejec, t.tributo, t.hasta + 1))
-                                       ELSE h.antes + h.tim * (t.hasta + 1 - h.inicio)
-                                  END
-                                  - CASE WHEN d.inicio IS NULL
-                                         THEN (SELECT tasa FROM pago.tasa_antes_de(t.sec_ejec, t.tributo, t.desde + 1))
-                                         ELSE d.antes + d.tim * (t.desde + 1 - d.inicio)
-                                    END) / 100 / 30, 2)
-               END AS interes,
-               round(t.capital_del_tramo * (a.alza - lag(a.alza, 1, 0) OVER (PARTITION BY t.cta_cte_renta_id,
-                                                                                t.cuota ORDER BY t.orden)),
-                     2) AS ajuste
-          FROM tramo t
-          LEFT JOIN pago.tasa_acumulada d
-            ON (d.sec_ejec, d.tributo, d.inicio) = (t.sec_ejec, t.tributo, pago.mes_de(t.desde + 1))
-          LEFT JOIN pago.tasa_acumulada h
-            ON (h.sec_ejec, h.tributo, h.inicio) = (t.sec_ejec, t.tributo, pago.mes_de(t.hasta + 1))
-          LEFT JOIN LATERAL pago.alza_de_precios(t.sec_ejec, t.tributo, t.primer_vencimiento,
-                                                 least(t.hasta, t.fecha_vencimiento)) AS a
-                 ON t.primer_vencimiento IS NOT NULL
-    ), devengado AS MATERIALIZED (
-        SELECT t.cta_cte_renta_id, t.cuota, sum(t.interes) AS interes, coalesce(sum(t.ajuste), 0) AS ajuste
-          FROM por_tramo t
-         GROUP BY t.cta_cte_renta_id, t.cuota
-    ), acumulado AS MATERIALIZED (
-        -- A later prorogation or a lower rate never takes back what was already collected.
-        SELECT c.*,
-               CASE WHEN c.pendiente THEN greatest(c.importe_tim + d.interes, c.interes_pagado)
-                    ELSE c.interes_pagado
-               END AS interes,
-               CASE WHEN c.pendiente THEN greatest(c.importe_ipm + d.ajuste, c.ajuste_pagado)
-                    ELSE c.ajuste_pagado
-               END AS ajuste
-          FROM pagado c
-          LEFT JOIN devengado d USING (cta_cte_renta_id, cuota)
-    ), con_beneficio AS MATERIALIZED (
-        -- Few instalments have a benefit in force: the others skip the search.
-        SELECT c.*,
-               CASE WHEN c.pendiente AND EXISTS (
-                        SELECT FROM pago.beneficio b
-                         WHERE b.sec_ejec = c.sec_ejec AND b.tributo = c.tributo
-                           AND b.ano_aplicacion = c.ano_aplicacion AND b.cuota = c.cuota
-                           AND pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl))
-                    THEN (SELECT pago.mejor_beneficio(u, c.interes, c.ajuste, pAl)
-                            FROM unnest(pCuotas) AS u
-                           WHERE u.cta_cte_renta_id = c.cta_cte_renta_id AND u.cuota = c.cuota)
-               END AS beneficio
-          FROM acumulado c
-    ), con_descuento AS (
-        SELECT b.*,
-               CASE WHEN b.pendiente
-                    THEN least(coalesce((b.beneficio).descuento, 0), b.capital + b.interes + b.ajuste - b.pagado)
-                    ELSE b.descuento_pagado
-               END AS descuento,
-               coalesce((b.beneficio).amnistia, false) AS amnistia
-          FROM con_beneficio b
-    )
-    SELECT c.cta_cte_renta_id, c.cuota,
-           (c.capital, c.interes, c.ajuste, c.descuento, c.pagado,
-            c.capital + c.interes + c.ajuste - c.descuento - c.pagado, c.capital - c.capital_pagado,
-            c.interes - c.interes_pagado, c.ajuste - c.ajuste_pagado, c.amnistia)::pago.estado_cuota
-      FROM con_descuento c;
-END $$;
+LANGUAGE sql STABLE AS $$
+SELECT q.cta_cte_renta_id, q.cuota, d::pago.estado_cuota
+  FROM unnest(pCuotas) AS q
+ CROSS JOIN LATERAL pago.primer_vencimiento(q.cta_cte_renta_id, q.cuota, q.trasladada) AS f
+ CROSS JOIN LATERAL pago.deuda_de(q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id, q.cuota, q.capital,
+                                  q.importe_tim, q.importe_ipm, q.fecha_vencimiento, q.fecha_registro,
+                                  f.vencimiento, pAl) AS d
+$$;
 
+-- Of one instalment, with its plan kept for the session as its callers' are.
 CREATE FUNCTION pago.deuda(pCuota pago.cuota_vigente, pAl date) RETURNS pago.estado_cuota
-LANGUAGE sql STABLE
-RETURN (SELECT deuda FROM pago.deudas(ARRAY[pCuota], pAl));
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_generic_plan AS $$
+BEGIN
+    RETURN (SELECT deuda FROM pago.deudas(ARRAY[pCuota], pAl));
+END $$;
 
 -- A row of tmp_cta_cte.
 CREATE TYPE pago.cuota_cta_cte AS (
@@ -346,51 +346,60 @@ CREATE TYPE pago.cuota_cta_cte AS (
     importe_emision     numeric(18,2)
 );
 
--- These instalments of the taxpayer as they stand today, in their order.
-CREATE FUNCTION pago.estado_de_cuotas(pPropietarioId numeric, pCuotas pago.cuota_vigente[])
+-- An instalment of the taxpayer as it stands today, as a row of tmp_cta_cte. Folded into its callers'
+-- queries as pago.deuda_de is.
+CREATE FUNCTION pago.cuota_de(pPropietarioId numeric, pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric,
+                              pCtaCteRentaId numeric, pCuota numeric, pCapital numeric, pImporteTim numeric,
+                              pImporteIpm numeric, pVencimiento date, pRegistro date, pPrimerVencimiento date,
+                              pNumeroReciboEmision numeric, pImporteEmision numeric)
 RETURNS SETOF pago.cuota_cta_cte
-LANGUAGE plpgsql STABLE
-SET plan_cache_mode = force_generic_plan AS $$
-BEGIN
-    RETURN QUERY
-    SELECT q.sec_ejec, q.tributo, q.cta_cte_renta_id, q.cuota, (d.deuda).capital::numeric(18,2),
-           (d.deuda).interes::numeric(18,2), (d.deuda).ajuste::numeric(18,2),
-           (CASE WHEN (d.deuda).amnistia THEN 'S' ELSE 'N' END)::varchar(1), 'N'::varchar(1), q.fecha_vencimiento,
-           q.ano_aplicacion::numeric(4), pPropietarioId::numeric(10), (d.deuda).descuento::numeric(18,2),
-           r.nombre::varchar(150), (CASE WHEN (d.deuda).capital_pendiente > 0 THEN 'P' ELSE 'C' END)::varchar(1),
-           (d.deuda).pagado::numeric(18,2), q.numero_recibo_emision, q.importe_emision
-      FROM unnest(pCuotas) AS q
-      JOIN pago.deudas(pCuotas, util.hoy()) AS d USING (cta_cte_renta_id, cuota)
-      JOIN tributo r ON (r.sec_ejec, r.tributo) = (q.sec_ejec, q.tributo)
-     ORDER BY q.ano_aplicacion, q.cuota;
-END $$;
+LANGUAGE sql STABLE AS $$
+SELECT pSecEjec, pTributo, pCtaCteRentaId, pCuota, d.capital::numeric(18,2), d.interes::numeric(18,2),
+       d.ajuste::numeric(18,2), (CASE WHEN d.amnistia THEN 'S' ELSE 'N' END)::varchar(1), 'N'::varchar(1),
+       pVencimiento, pAnoAplicacion::numeric(4), pPropietarioId::numeric(10), d.descuento::numeric(18,2),
+       r.nombre::varchar(150), (CASE WHEN d.capital_pendiente > 0 THEN 'P' ELSE 'C' END)::varchar(1),
+       d.pagado::numeric(18,2), pNumeroReciboEmision, pImporteEmision
+  FROM pago.deuda_de(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital, pImporteTim, pImporteIpm,
+                     pVencimiento, pRegistro, pPrimerVencimiento, util.hoy()) AS d
+  JOIN tributo r ON (r.sec_ejec, r.tributo) = (pSecEjec, pTributo)
+$$;
 
--- The taxpayer's instalments of every year as they stand today: all of them when pTodas is S, otherwise
--- the pending ones.
+-- The taxpayer's instalments of every year as they stand today, in their order: all of them when pTodas
+-- is S, otherwise the pending ones.
 CREATE FUNCTION pago.estado_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric)
 RETURNS SETOF pago.cuota_cta_cte
 LANGUAGE plpgsql STABLE
+-- Its plan depends on nothing that a call brings.
 SET plan_cache_mode = force_generic_plan AS $$
-DECLARE
-    vCuotas pago.cuota_vigente[];
 BEGIN
     -- A settled instalment never changes again, and only the pending ones are worked out. An account
     -- whose payments have reached all its principal is passed over whole: no instalment takes more.
-    SELECT array_agg(q)
-      INTO vCuotas
-      FROM cta_cte_renta_persona t
-      JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
-     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
-       AND t.cta_cte_renta_id IN (
-               SELECT t.cta_cte_renta_id
-                WHERE pTodas = 'S'
-                   OR (SELECT sum(k.importe_cuota + k.importe_emision)
-                         FROM cta_cte_renta_cuota k
-                        WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
-                      > (SELECT coalesce(sum(p.importe_cuota), 0)
-                           FROM cta_cte_renta_pago p
-                          WHERE p.cta_cte_renta_id = t.cta_cte_renta_id));
-    RETURN QUERY SELECT * FROM pago.estado_de_cuotas(pPropietarioId, vCuotas) WHERE pTodas = 'S' OR situacion = 'P';
+    RETURN QUERY
+    SELECT e.*
+      FROM (SELECT q.*,
+                   -- The adjustment runs from the due date of the account's first instalment.
+                   CASE WHEN NOT q.trasladada AND min(q.cuota) OVER cuenta < q.cuota
+                        THEN first_value(q.fecha_vencimiento) OVER cuenta
+                   END AS primer_vencimiento
+              FROM cta_cte_renta_persona t
+              JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
+             WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
+               AND t.cta_cte_renta_id IN (
+                       SELECT t.cta_cte_renta_id
+                        WHERE pTodas = 'S'
+                           OR (SELECT sum(k.importe_cuota + k.importe_emision)
+                                 FROM cta_cte_renta_cuota k
+                                WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
+                              > (SELECT coalesce(sum(p.importe_cuota), 0)
+                                   FROM cta_cte_renta_pago p
+                                  WHERE p.cta_cte_renta_id = t.cta_cte_renta_id))
+            WINDOW cuenta AS (PARTITION BY q.cta_cte_renta_id ORDER BY q.cuota)) AS q
+     CROSS JOIN LATERAL pago.cuota_de(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id,
+                                      q.cuota, q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
+                                      q.fecha_registro, q.primer_vencimiento, q.numero_recibo_emision,
+                                      q.importe_emision) AS e
+     WHERE pTodas = 'S' OR e.situacion = 'P'
+     ORDER BY q.ano_aplicacion, q.cuota;
 END $$;
 
 -- Leaves in tmp_cta_cte what pago.estado_cta_cte answers.
@@ -418,17 +427,20 @@ END $$;
 CREATE FUNCTION pago.estado_de_cuotas(pPropietarioId numeric, pSecEjec numeric, pCuentas numeric[],
                                       pCuotas numeric[])
 RETURNS SETOF pago.cuota_cta_cte
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    vCuotas pago.cuota_vigente[];
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
-    SELECT array_agg(q)
-      INTO vCuotas
+    RETURN QUERY
+    SELECT e.*
       FROM unnest(pCuentas, pCuotas) AS k (cta_cte_renta_id, cuota)
       JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
       JOIN pago.cuota_vigente q USING (cta_cte_renta_id, cuota)
-     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable;
-    RETURN QUERY SELECT * FROM pago.estado_de_cuotas(pPropietarioId, vCuotas);
+     CROSS JOIN LATERAL pago.primer_vencimiento(q.cta_cte_renta_id, q.cuota, q.trasladada) AS f
+     CROSS JOIN LATERAL pago.cuota_de(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id,
+                                      q.cuota, q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
+                                      q.fecha_registro, f.vencimiento, q.numero_recibo_emision, q.importe_emision) AS e
+     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
+     ORDER BY q.ano_aplicacion, q.cuota;
 END $$;
 
 -- Answers 0 when the unit can collect the tribute, or a code of mensaje_error.
@@ -446,78 +458,131 @@ BEGIN
     END;
 END $$;
 
--- The first half of a payment: answers 0 with the instalment locked, as whoever deletes an account locks
--- them (the account before the instalment), or a code of mensaje_error.
-CREATE FUNCTION pago.tomar_cuota(
+-- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.
+-- Answers 0, or the code of the first that was refused, having paid none after it. The instalments are
+-- locked in their order, as whoever deletes an account locks them (the account before the instalment),
+-- then their debts are worked out and paid at once, unless one comes twice: the second must see the
+-- first's payment. Only the payment that settles earns the discount. Interest first, then adjustment,
+-- then principal.
+CREATE FUNCTION pago.paga_cuotas(
     OUT vRespuesta1 smallint,
-    OUT vCuota pago.cuota_vigente,
     pPropietarioId numeric,
     pSecEjec numeric,
-    pCtaCteRentaId numeric,
-    pAnoAplicacion numeric,
-    pCuota numeric,
-    pImporte numeric,
-    pNumeroRecibo text)
-LANGUAGE plpgsql AS $$
+    pCtaCteRentaIds numeric[],
+    pAnosAplicacion numeric[],
+    pCuotas numeric[],
+    pImportes numeric[],
+    pNumeroRecibo text,
+    pNota text DEFAULT NULL)
+LANGUAGE plpgsql
+SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     IMPORTE_NO_VALIDO CONSTANT smallint := 11;
     SIN_RECIBO        CONSTANT smallint := 12;
     SIN_CUENTA        CONSTANT smallint := 13;
     SIN_CUOTA         CONSTANT smallint := 14;
+    YA_CANCELADA      CONSTANT smallint := 15;
+    EXCEDE_LA_DEUDA   CONSTANT smallint := 16;
+    vTotal integer := coalesce(array_length(pCtaCteRentaIds, 1), 0);
+    vRechazada integer;  -- the first refused, whose code is vRespuesta1; those before it are taken
+    vTomadas integer[];
+    vCuotas pago.cuota_vigente[];
+    vAsentada record;
 BEGIN
-    IF pImporte IS NULL OR pImporte <= 0 OR pImporte <> round(pImporte, 2) THEN
-        vRespuesta1 := IMPORTE_NO_VALIDO;
-        RETURN;
-    ELSIF coalesce(trim(pNumeroRecibo), '') = '' THEN
-        vRespuesta1 := SIN_RECIBO;
-        RETURN;
-    END IF;
-
-    PERFORM FROM cta_cte_renta c
-       JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
-      WHERE cta_cte_renta_id = pCtaCteRentaId AND c.sec_ejec = pSecEjec AND c.ano_aplicacion = pAnoAplicacion
-        AND c.estado_proceso = 'A' AND t.propietario_id = pPropietarioId
-        FOR KEY SHARE OF c;
-    IF NOT FOUND THEN
-        vRespuesta1 := SIN_CUENTA;
-        RETURN;
-    END IF;
-    PERFORM FROM cta_cte_renta_cuota WHERE cta_cte_renta_id = pCtaCteRentaId AND cuota = pCuota FOR UPDATE;
-    IF NOT FOUND THEN
-        vRespuesta1 := SIN_CUOTA;
-        RETURN;
-    END IF;
-    SELECT * INTO vCuota FROM pago.cuota_vigente WHERE cta_cte_renta_id = pCtaCteRentaId AND cuota = pCuota;
     vRespuesta1 := 0;
-END $$;
-
--- The second half: answers 0 having recorded the payment of a locked instalment that owes d, or a code of
--- mensaje_error having written nothing. Only the payment that settles earns the discount. Interest
--- first, then adjustment, then principal.
-CREATE FUNCTION pago.asentar_pago(pCuota pago.cuota_vigente, d pago.estado_cuota, pImporte numeric,
-                                  pNumeroRecibo text, pNota text)
-RETURNS smallint
-LANGUAGE plpgsql AS $$
-DECLARE
-    YA_CANCELADA    CONSTANT smallint := 15;
-    EXCEDE_LA_DEUDA CONSTANT smallint := 16;
-    vDescuento numeric;
-    vInteres numeric;
-    vAjuste numeric;
-BEGIN
-    IF d.capital_pendiente <= 0 THEN
-        RETURN YA_CANCELADA;
-    ELSIF pImporte > d.saldo THEN
-        RETURN EXCEDE_LA_DEUDA;
+    IF vTotal = 0 THEN
+        RETURN;
+    ELSIF (SELECT count(DISTINCT (c, q)) FROM unnest(pCtaCteRentaIds, pCuotas) AS k (c, q)) < vTotal THEN
+        FOR i IN 1 .. vTotal LOOP
+            vRespuesta1 := pago.paga_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds[i:i], pAnosAplicacion[i:i],
+                                            pCuotas[i:i], pImportes[i:i], pNumeroRecibo, pNota);
+            EXIT WHEN vRespuesta1 <> 0;
+        END LOOP;
+        RETURN;
     END IF;
-    vDescuento := CASE WHEN pImporte = d.saldo THEN d.descuento ELSE 0 END;
-    vInteres := least(pImporte + vDescuento, d.interes_pendiente);
-    vAjuste := least(pImporte + vDescuento - vInteres, d.ajuste_pendiente);
-    INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim,
-                                    importe_ipm, importe_descuento, fecha_pago, numero_recibo, nota)
-    VALUES (pCuota.sec_ejec, pCuota.cta_cte_renta_id, pCuota.cuota, pImporte + vDescuento - vInteres - vAjuste,
-            vInteres, vAjuste, vDescuento, util.hoy(), pNumeroRecibo, pNota);
-    RETURN 0;
+
+    SELECT k.orden, CASE WHEN k.importe IS NULL OR k.importe <= 0 OR k.importe <> round(k.importe, 2)
+                         THEN IMPORTE_NO_VALIDO
+                         ELSE SIN_RECIBO
+                    END
+      INTO vRechazada, vRespuesta1
+      FROM unnest(pImportes) WITH ORDINALITY AS k (importe, orden)
+     WHERE k.importe IS NULL OR k.importe <= 0 OR k.importe <> round(k.importe, 2)
+        OR coalesce(trim(pNumeroRecibo), '') = ''
+     ORDER BY k.orden
+     LIMIT 1;
+    vRechazada := coalesce(vRechazada, vTotal + 1);
+    vRespuesta1 := coalesce(vRespuesta1, 0);
+
+    WITH tomada AS (
+        SELECT k.orden
+          FROM unnest(pCtaCteRentaIds, pAnosAplicacion, pCuotas) WITH ORDINALITY AS k (cuenta, ano, cuota, orden)
+          JOIN cta_cte_renta c
+            ON c.cta_cte_renta_id = k.cuenta AND c.sec_ejec = pSecEjec AND c.ano_aplicacion = k.ano
+           AND c.estado_proceso = 'A'
+          JOIN cta_cte_renta_cuota q ON q.cta_cte_renta_id = k.cuenta AND q.cuota = k.cuota
+         WHERE k.orden < vRechazada
+           AND EXISTS (SELECT FROM cta_cte_renta_persona t
+                        WHERE t.cta_cte_renta_id = c.cta_cte_renta_id AND t.propietario_id = pPropietarioId)
+         ORDER BY k.orden
+           FOR KEY SHARE OF c FOR UPDATE OF q
+    )
+    SELECT array_agg(orden) INTO vTomadas FROM tomada;
+    -- One that was not found refuses, and those after it are not paid.
+    IF coalesce(array_length(vTomadas, 1), 0) < vRechazada - 1 THEN
+        vRechazada := (SELECT min(orden)
+                         FROM generate_series(1, vRechazada - 1) AS orden
+                        WHERE orden <> ALL (coalesce(vTomadas, '{}')));
+        vRespuesta1 := CASE WHEN EXISTS (
+                                SELECT FROM cta_cte_renta c
+                                  JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
+                                 WHERE cta_cte_renta_id = pCtaCteRentaIds[vRechazada] AND c.sec_ejec = pSecEjec
+                                   AND c.ano_aplicacion = pAnosAplicacion[vRechazada] AND c.estado_proceso = 'A'
+                                   AND t.propietario_id = pPropietarioId)
+                            THEN SIN_CUOTA
+                            ELSE SIN_CUENTA
+                       END;
+    END IF;
+
+    -- Read once locked: whoever held a lock may have changed what it covered. Those taken are the first ones.
+    SELECT array_agg(v ORDER BY k.orden)
+      INTO vCuotas
+      FROM unnest(pCtaCteRentaIds, pCuotas) WITH ORDINALITY AS k (cuenta, cuota, orden)
+      JOIN pago.cuota_vigente v ON (v.cta_cte_renta_id, v.cuota) = (k.cuenta, k.cuota)
+     WHERE k.orden < vRechazada;
+    IF vCuotas IS NULL THEN
+        RETURN;
+    END IF;
+
+    -- Those taken before a refusal are tried first: one of them may have been refused before it.
+    WITH deuda AS (
+        SELECT k.ordinality AS orden, pImportes[k.ordinality] AS importe, k.sec_ejec, k.cta_cte_renta_id, k.cuota,
+               d.deuda,
+               CASE WHEN (d.deuda).capital_pendiente <= 0 THEN YA_CANCELADA
+                    WHEN pImportes[k.ordinality] > (d.deuda).saldo THEN EXCEDE_LA_DEUDA
+                    ELSE 0
+               END AS rechazo
+          FROM unnest(vCuotas) WITH ORDINALITY AS k
+          JOIN pago.deudas(vCuotas, util.hoy()) AS d USING (cta_cte_renta_id, cuota)
+    ), rechazo AS (
+        SELECT orden, rechazo FROM deuda WHERE rechazo <> 0 ORDER BY orden LIMIT 1
+    ), reparto AS (
+        SELECT d.*, r.descuento, i.interes, least(d.importe + r.descuento - i.interes, (d.deuda).ajuste_pendiente) AS ajuste
+          FROM deuda d
+         CROSS JOIN LATERAL (SELECT CASE WHEN d.importe = (d.deuda).saldo THEN (d.deuda).descuento ELSE 0 END)
+                            AS r (descuento)
+         CROSS JOIN LATERAL (SELECT least(d.importe + r.descuento, (d.deuda).interes_pendiente)) AS i (interes)
+         WHERE d.orden < coalesce((SELECT orden FROM rechazo), vRechazada)
+    ), asentado AS (
+        INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim, importe_ipm,
+                                        importe_descuento, fecha_pago, numero_recibo, nota)
+        SELECT sec_ejec, cta_cte_renta_id, cuota, importe + descuento - interes - ajuste, interes, ajuste, descuento,
+               util.hoy(), pNumeroRecibo, pNota
+          FROM reparto
+         ORDER BY orden
+    )
+    SELECT * INTO vAsentada FROM rechazo;
+    vRespuesta1 := coalesce(vAsentada.rechazo, vRespuesta1);
 END $$;
 
 -- Answers 0 having recorded the payment in the caller's transaction, or a code of mensaje_error
@@ -534,69 +599,9 @@ CREATE FUNCTION pago.paga_cuota(
     pNumeroRecibo text,
     pNota text DEFAULT NULL)
 LANGUAGE plpgsql AS $$
-DECLARE
-    vTomada record;
 BEGIN
-    SELECT * INTO vTomada
-      FROM pago.tomar_cuota(pPropietarioId, pSecEjec, pCtaCteRentaId, pAnoAplicacion, pCuota, pImporte,
-                            pNumeroRecibo);
-    vRespuesta1 := vTomada.vRespuesta1;
-    IF vRespuesta1 = 0 THEN
-        vRespuesta1 := pago.asentar_pago(vTomada.vCuota, pago.deuda(vTomada.vCuota, util.hoy()), pImporte,
-                                         pNumeroRecibo, pNota);
-    END IF;
-END $$;
-
--- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.
--- Answers 0, or the code of the first that was refused, having paid none after it. All are locked first
--- and their debts worked out at once, unless one comes twice: the second must see the first's payment.
-CREATE FUNCTION pago.paga_cuotas(
-    OUT vRespuesta1 smallint,
-    pPropietarioId numeric,
-    pSecEjec numeric,
-    pCtaCteRentaIds numeric[],
-    pAnosAplicacion numeric[],
-    pCuotas numeric[],
-    pImportes numeric[],
-    pNumeroRecibo text)
-LANGUAGE plpgsql AS $$
-DECLARE
-    vTotal integer := coalesce(array_length(pCtaCteRentaIds, 1), 0);
-    vTomadas pago.cuota_vigente[] := '{}';
-    vTomada record;
-    vDeudas pago.estado_cuota[];
-BEGIN
-    vRespuesta1 := 0;
-    IF vTotal = 0 THEN
-        RETURN;
-    ELSIF (SELECT count(DISTINCT (c, q)) FROM unnest(pCtaCteRentaIds, pCuotas) AS k (c, q)) < vTotal THEN
-        FOR i IN 1 .. vTotal LOOP
-            vRespuesta1 := pago.paga_cuota(pPropietarioId, pSecEjec, pCtaCteRentaIds[i], pAnosAplicacion[i],
-                                           pCuotas[i], pImportes[i], pNumeroRecibo);
-            EXIT WHEN vRespuesta1 <> 0;
-        END LOOP;
-        RETURN;
-    END IF;
-
-    FOR i IN 1 .. vTotal LOOP
-        SELECT * INTO vTomada
-          FROM pago.tomar_cuota(pPropietarioId, pSecEjec, pCtaCteRentaIds[i], pAnosAplicacion[i], pCuotas[i],
-                                pImportes[i], pNumeroRecibo);
-        EXIT WHEN vTomada.vRespuesta1 <> 0;
-        vTomadas := vTomadas || vTomada.vCuota;
-    END LOOP;
-    SELECT array_agg(d.deuda ORDER BY k.ordinality)
-      INTO vDeudas
-      FROM unnest(vTomadas) WITH ORDINALITY AS k
-      JOIN pago.deudas(vTomadas, util.hoy()) AS d USING (cta_cte_renta_id, cuota);
-    -- Those taken before a refusal are tried first: one of them may have been refused before it.
-    FOR i IN 1 .. coalesce(array_length(vTomadas, 1), 0) LOOP
-        vRespuesta1 := pago.asentar_pago(vTomadas[i], vDeudas[i], pImportes[i], pNumeroRecibo, NULL);
-        IF vRespuesta1 <> 0 THEN
-            RETURN;
-        END IF;
-    END LOOP;
-    vRespuesta1 := coalesce(vTomada.vRespuesta1, 0);
+    vRespuesta1 := pago.paga_cuotas(pPropietarioId, pSecEjec, ARRAY[pCtaCteRentaId], ARRAY[pAnoAplicacion],
+                                    ARRAY[pCuota], ARRAY[pImporte], pNumeroRecibo, pNota);
 END $$;
 
 -- pago.paga_cuotas, then the instalments it paid as pago.estado_de_cuotas answers them, in one call and while

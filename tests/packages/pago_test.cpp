@@ -224,6 +224,24 @@ TEST_F(Debt, TheLargestBenefitInForceApplies)
     }
 }
 
+TEST_F(Debt, OfEqualBenefitsTheDiscountApplies)
+{
+    on("2026-06-28"); // 25.05 of adjustment
+    beneficio("descuento", 1, {{"tim", 50}});
+    beneficio("amnistia", 1, {{"tim", 50}});
+    const auto applied = [&] {
+        const QString descuento = deuda(mine, 2).section('|', 3, 3);
+        return descuento + ' ' +
+               connection
+                   ->scalar("SELECT amnistiable FROM tmp_cta_cte WHERE cta_cte_renta_id = :id AND cuota = 2",
+                            {{"id", mine.id}})
+                   .text();
+    };
+    EXPECT_EQ(applied(), "12.53 N");
+    admin->update("amnistia_cuota", {{"tim", 60}}, {{"tramo", 1}});
+    EXPECT_EQ(applied(), "15.03 S");
+}
+
 TEST_F(Debt, OnlyThePaymentThatSettlesEarnsTheBenefit)
 {
     on("2026-06-28");
