@@ -26,11 +26,8 @@ Figure timeToReadDebts(int taxpayers)
     constexpr int payers = 100;
     const auto connection = city(taxpayers, Records::Accounts).connect();
     return meanTimeOf(payers, [&](int n) {
-        caja::chequearParametros(*connection, cuentas::impuestoPredial);
-        commit(*connection, [&](db::Transaction& tx) {
-            if (cuentas::deuda(tx, payer(n, payers, taxpayers), cuentas::Cuotas::Pendientes).isEmpty())
-                throw std::logic_error("A generated taxpayer owes nothing");
-        });
+        if (caja::deudaPredial(*connection, payer(n, payers, taxpayers)).isEmpty())
+            throw std::logic_error("A generated taxpayer owes nothing");
     });
 }
 
@@ -237,14 +234,11 @@ private:
 
 const char* const kindNames[] = {"1 year", "5 years", "20 years", "20 years unpaid"};
 
-/// What the cashier waits for when choosing the property tax: the unit's parameters, then the pending
-/// instalments in a transaction of their own.
+/// What the cashier waits for when choosing the property tax: the unit's parameters and the pending
+/// instalments, in one statement.
 db::Result readDebts(db::Connection& connection, int payer)
 {
-    db::Result debts;
-    caja::chequearParametros(connection, cuentas::impuestoPredial);
-    commit(connection,
-           [&](db::Transaction& tx) { debts = cuentas::deuda(tx, payer, cuentas::Cuotas::Pendientes); });
+    db::Result debts = caja::deudaPredial(connection, payer);
     if (debts.isEmpty())
         throw std::logic_error("A payer with history owes nothing");
     return debts;

@@ -458,6 +458,22 @@ BEGIN
     END;
 END $$;
 
+-- What the cashier reads on choosing the tribute: the taxpayer's pending instalments as pago.estado_cta_cte
+-- answers them, once the unit is seen to collect it, in one call. Each row answers 0; a refusal answers one
+-- row with its code and no instalment.
+CREATE FUNCTION pago.cuotas_por_cobrar(pPropietarioId numeric, pSecEjec numeric, pTributo numeric)
+RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
+LANGUAGE plpgsql STABLE AS $$
+DECLARE
+    vRespuesta smallint := pago.chequea_par_ope_rentas(pSecEjec, pTributo);
+BEGIN
+    IF vRespuesta <> 0 THEN
+        RETURN QUERY SELECT vRespuesta, NULL::pago.cuota_cta_cte;
+    ELSE
+        RETURN QUERY SELECT 0::smallint, e FROM pago.estado_cta_cte(pPropietarioId, 'N', pSecEjec) AS e;
+    END IF;
+END $$;
+
 -- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.
 -- Answers 0, or the code of the first that was refused, having paid none after it. The instalments are
 -- locked in their order, as whoever deletes an account locks them (the account before the instalment),

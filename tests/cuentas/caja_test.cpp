@@ -204,6 +204,17 @@ TEST_F(Caja, AChequeAndCashMustAddUpToTheCent)
     EXPECT_THAT(inconsistencies(), IsEmpty());
 }
 
+TEST_F(Caja, ThePropertyTaxNeedsTheUnitsParameters)
+{
+    given("DELETE FROM par_ope_rentas");
+    type("90000018");
+    alt('D');
+    abrirPredial();
+    EXPECT_THAT(said(), ElementsAre("La municipalidad no tiene registrados sus parámetros de operación."));
+    EXPECT_THAT(gridRows("grdDetalle"), IsEmpty());
+    EXPECT_EQ(text("txtTotal"), "0.00");
+}
+
 TEST_F(Caja, TheTributeDialogsRefuseBadAmountsAndCancelRestores)
 {
     prepararPagoParcial();

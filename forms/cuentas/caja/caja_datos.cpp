@@ -163,12 +163,16 @@ bool numeroUsado(db::Executor& db, qint64 numero)
                      {{"numero", numeroGuardado(numero)}});
 }
 
-void chequearParametros(db::Executor& db, int tributo)
+db::Result deudaPredial(db::Executor& db, qint64 propietario)
 {
-    const Value codigo =
-        db.scalar("SELECT pago.chequea_par_ope_rentas(:sec_ejec, :tributo)", {{"tributo", tributo}});
-    if (codigo != 0)
+    // A single statement sees one state of the accounts, and needs no transaction of its own.
+    db::Result deuda = db.query(R"(SELECT c.respuesta, (c.cuota).*
+                                     FROM pago.cuotas_por_cobrar(:propietario, :sec_ejec, :tributo) AS c
+                                    ORDER BY (c.cuota).ano_aplicacion, (c.cuota).cuota, (c.cuota).cta_cte_renta_id)",
+                                {{"propietario", propietario}, {"tributo", cuentas::impuestoPredial}});
+    if (const Value codigo = deuda.isEmpty() ? Value(0) : deuda.value(0, 0); codigo != 0)
         throw rechazo(db, codigo, avisoDelPrograma);
+    return deuda;
 }
 
 qint64 pagar(db::Transaction& tx, const Recibo& recibo)

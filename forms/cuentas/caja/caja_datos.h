@@ -47,8 +47,10 @@ db::Query tributos(int ano);
 db::Query pagosDeCuota(qint64 propietario, int cuota);
 
 bool numeroUsado(db::Executor& db, qint64 numero);
-/// Throws a Refusal unless the unit can collect the tribute.
-void chequearParametros(db::Executor& db, int tributo);
+/// The taxpayer's pending property-tax instalments, as cuentas::deuda answers them, once the unit is seen to
+/// collect the tax: what the cashier waits for on choosing it, in one statement. Throws a Refusal when the
+/// unit cannot collect it.
+db::Result deudaPredial(db::Executor& db, qint64 propietario);
 
 /// Writes the receipt, pays its instalments and answers its id. Throws a Refusal when its parts do not add
 /// up or an instalment is refused.

@@ -100,12 +100,13 @@ private:
 
     bool mcargarctacte()
     {
-        chequearParametros(connection, cuentas::impuestoPredial);
-        const auto leer = [this](db::Transaction& tx) {
-            CurPredioCtaCte.appendFrom(
-                cuentas::deuda(tx, m_cabecera.propietario(), cuentas::Cuotas::Pendientes));
-        };
-        return transact(leer, "");
+        try {
+            CurPredioCtaCte.appendFrom(deudaPredial(connection, m_cabecera.propietario()));
+            return true;
+        } catch (const db::Error& error) {
+            say.error(error);
+            return false;
+        }
     }
 
     void cobrar()
