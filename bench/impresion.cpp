@@ -143,7 +143,8 @@ QString written(const db::Query& query)
 {
     QString sql = query.sql;
     for (const auto& [name, value] : query.parameters.with({{"sec_ejec", test::unit}}))
-        sql.replace(':' + name, value.type() == Value::Type::Text
+        sql.replace(':' + name, value.isNull() ? "NULL"
+                                : value.type() == Value::Type::Text
                                     ? '\'' + value.text().replace('\'', "''") + '\''
                                     : value.text());
     return sql;
@@ -164,24 +165,16 @@ const QString everyCandidate = QString(R"(
                                    .arg(test::unit)
                                    .arg(test::workingYear);
 
-/// What the screen reads, step by step, written for the bare connection: the first candidates with the block
-/// sides they lie on, then every block side, then the rest of the candidates a batch at a time.
-std::vector<QStringList> stepsOfTheScreen(db::Connection& connection)
+/// What the screen reads, written for the bare connection: as it opens, the first candidates with the block
+/// sides they lie on; as the clerk takes a list at once, every block side and the rest of the candidates.
+std::pair<QStringList, QStringList> readsOfTheScreen(db::Connection& connection)
 {
-    const auto candidates = [](const Value& after, int count) {
-        return impresion::consultaDeCandidatos(test::workingYear, after, count);
-    };
-    const db::Query first = candidates(0, 1'000);
-    db::Result rows = connection.query(first.sql, first.parameters);
-    std::vector<QStringList> steps{
-        {written(first), written(impresion::consultaDeLados(impresion::Seleccion().ladosDe(rows)))},
-        {written(impresion::consultaDeLados())}};
-    for (int count = 1'000; rows.size() == count; count = 2'500) {
-        const db::Query next = candidates(rows.value(rows.size() - 1, 0), 2'500);
-        steps.push_back({written(next)});
-        rows = connection.query(next.sql, next.parameters);
-    }
-    return steps;
+    const db::Query first = impresion::consultaDeCandidatos(test::workingYear, 0, 1'000);
+    const db::Result rows = connection.query(first.sql, first.parameters);
+    const Value last = rows.value(rows.size() - 1, 0);
+    return {{written(first), written(impresion::consultaDeLados(impresion::Seleccion().ladosDe(rows)))},
+            {written(impresion::consultaDeLados()),
+             written(impresion::consultaDeCandidatos(test::workingYear, last, {}))}};
 }
 
 /// The work of a choice in the first list with nothing around it, on candidates whose entries are numbered
@@ -247,9 +240,9 @@ const Measure selection("impresion.seleccion", [] {
     const BareConnection bare(database.settings());
     const BareConnection::Rows candidates = bare.rows(everyCandidate);
     Workstation desk(database);
-    const std::vector<QStringList> steps = stepsOfTheScreen(*desk.connection);
-    const auto fetch = [&](const QStringList& step) {
-        for (const QString& sql : step)
+    const std::pair<QStringList, QStringList> reads = readsOfTheScreen(*desk.connection);
+    const auto fetch = [&](const QStringList& reads) {
+        for (const QString& sql : reads)
             bare.fetch(sql);
     };
 
@@ -262,7 +255,7 @@ const Measure selection("impresion.seleccion", [] {
             },
             1);
     };
-    const auto openBare = [&] { return timeOf([&] { fetch(steps.front()); }, 1); };
+    const auto openBare = [&] { return timeOf([&] { fetch(reads.first); }, 1); };
     const auto choose = [&] { desk.choose("cbTipoHabilitacion", "01 - "); };
     const auto firstChoice = [&] {
         open();
@@ -272,7 +265,7 @@ const Measure selection("impresion.seleccion", [] {
     const auto restBare = [&] {
         return timeOf(
             [&] {
-                std::ranges::for_each(steps | std::views::drop(1), fetch);
+                fetch(reads.second);
                 choice.choose(desk.text("cbTipoHabilitacion"));
             },
             1);

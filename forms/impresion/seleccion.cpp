@@ -50,7 +50,7 @@ db::Query consultaDeLados(const std::vector<Value>& cuales)
     return {QString(lados) + " AND cl.cuadra_lado_id = ANY(:lados)", {{"lados", db::arrayOf(cuales)}}};
 }
 
-db::Query consultaDeCandidatos(int ano, const Value& desde, int cuantos)
+db::Query consultaDeCandidatos(int ano, const Value& desde, std::optional<int> cuantos)
 {
     return {R"(
         SELECT e.predio_expediente_id, e.numero_recepcion, e.numero_declaracion, u.cuadra_lado_id,
@@ -64,6 +64,7 @@ db::Query consultaDeCandidatos(int ano, const Value& desde, int cuantos)
          WHERE e.sec_ejec = :sec_ejec AND r.ano_aplicacion = :ano AND e.predio_expediente_id > :desde
          ORDER BY e.predio_expediente_id
          LIMIT :cuantos)",
+            // A null limit is none.
             {{"ano", ano}, {"desde", desde}, {"cuantos", cuantos}}};
 }
 

@@ -10,8 +10,8 @@ db::Query consultaDeLados();
 /// The same of these block sides only.
 db::Query consultaDeLados(const std::vector<Value>& lados);
 /// The declarations of the unit with a summary for the year and where their properties lie: the next
-/// `cuantos` after the id `desde`, in the order of their ids.
-db::Query consultaDeCandidatos(int ano, const Value& desde, int cuantos);
+/// `cuantos` after the id `desde`, or all of them, in the order of their ids.
+db::Query consultaDeCandidatos(int ano, const Value& desde, std::optional<int> cuantos);
 
 /// One of the lists that narrow the candidates.
 struct Criterio {

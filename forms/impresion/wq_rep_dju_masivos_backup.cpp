@@ -165,15 +165,19 @@ private:
     void leerMas()
     {
         leer([this] {
-            if (!ladosLeidos) {
-                seleccion.agregarLados(consultar(consultaDeLados()));
-                ladosLeidos = true;
-            } else {
+            if (!ladosLeidos)
+                leerLados();
+            else
                 agregar(
                     consultar(consultaDeCandidatos(session.gcano_aplicacion, ultimoLeido, candidatosPorLote)),
                     candidatosPorLote);
-            }
         });
+    }
+
+    void leerLados()
+    {
+        seleccion.agregarLados(consultar(consultaDeLados()));
+        ladosLeidos = true;
     }
 
     /// A step at a time, between the clerk's events; the lists are filled once all are in.
@@ -188,15 +192,20 @@ private:
             QTimer::singleShot(0, this, [this] { guard([this] { seguirLeyendo(); }); });
     }
 
-    /// What is still to come, for the clerk is about to use the lists.
+    /// What is still to come, for the clerk is about to use the lists: in one read, which the server answers
+    /// far sooner than the batches.
     void completar()
     {
         if (leidos)
             return;
         setCursor(Qt::WaitCursor);
         const auto restituir = qScopeGuard([this] { unsetCursor(); });
-        while (!leidos)
-            leerMas();
+        leer([this] {
+            if (!ladosLeidos)
+                leerLados();
+            seleccion.agregar(consultar(consultaDeCandidatos(session.gcano_aplicacion, ultimoLeido, {})));
+            leidos = true;
+        });
         llenarDesde(0);
     }
 

@@ -5,6 +5,7 @@
 namespace vask::test {
 namespace {
 
+using testing::Contains;
 using testing::Each;
 using testing::Gt;
 using testing::Not;
@@ -52,6 +53,26 @@ protected:
     }
 
     QString importe(const QString& sql) { return scalar(sql).number().grouped(); }
+
+    /// Far more than the screen reads before it shows itself, all where declaration 54 is, but the last
+    /// ones across the road, on a block side where no declaration before them lies.
+    void masDeUnLote()
+    {
+        given(R"(INSERT INTO predio_expediente
+                 SELECT (jsonb_populate_record(e, jsonb_build_object('predio_expediente_id', n, 'numero_declaracion', n))).*
+                   FROM predio_expediente e, generate_series(1001, 6000) AS n WHERE predio_expediente_id = 54;
+                 INSERT INTO predio_resumen (predio_expediente_id, sec_ejec, ano_aplicacion)
+                 SELECT n, 100001, 2026 FROM generate_series(1001, 6000) AS n;
+                 INSERT INTO predio_ubicacion
+                 SELECT (jsonb_populate_record(u, jsonb_build_object('predio_ubicacion_id', 9001, 'cuadra_lado_id', 28,
+                                                                     'sector_catastral', 3, 'manzana_catastral', 4))).*
+                   FROM predio_ubicacion u JOIN predio p USING (predio_ubicacion_id, sec_ejec)
+                  WHERE p.predio_id = (SELECT predio_id FROM predio_expediente WHERE predio_expediente_id = 54);
+                 INSERT INTO predio
+                 SELECT (jsonb_populate_record(p, jsonb_build_object('predio_id', 9001, 'predio_ubicacion_id', 9001))).*
+                   FROM predio p WHERE predio_id = (SELECT predio_id FROM predio_expediente WHERE predio_expediente_id = 54);
+                 UPDATE predio_expediente SET predio_id = 9001 WHERE predio_expediente_id > 5900)");
+    }
 
     PdfPrinter printer{session.home};
 };
@@ -123,34 +144,30 @@ TEST_F(ImpresionMasiva, WithoutCandidatesThereIsNothingToChooseOrPrint)
 
 TEST_F(ImpresionMasiva, TheListsWaitForTheCandidatesThatAreStillToCome)
 {
-    // More than the screen reads before it shows itself, all where declaration 54 is, but the last ones
-    // across the road, on a block side where no declaration before them lies.
-    given(R"(INSERT INTO predio_expediente
-             SELECT (jsonb_populate_record(e, jsonb_build_object('predio_expediente_id', n, 'numero_declaracion', n))).*
-               FROM predio_expediente e, generate_series(1001, 2500) AS n WHERE predio_expediente_id = 54;
-             INSERT INTO predio_resumen (predio_expediente_id, sec_ejec, ano_aplicacion)
-             SELECT n, 100001, 2026 FROM generate_series(1001, 2500) AS n;
-             INSERT INTO predio_ubicacion
-             SELECT (jsonb_populate_record(u, jsonb_build_object('predio_ubicacion_id', 9001, 'cuadra_lado_id', 28,
-                                                                 'sector_catastral', 3, 'manzana_catastral', 4))).*
-               FROM predio_ubicacion u JOIN predio p USING (predio_ubicacion_id, sec_ejec)
-              WHERE p.predio_id = (SELECT predio_id FROM predio_expediente WHERE predio_expediente_id = 54);
-             INSERT INTO predio
-             SELECT (jsonb_populate_record(p, jsonb_build_object('predio_id', 9001, 'predio_ubicacion_id', 9001))).*
-               FROM predio p WHERE predio_id = (SELECT predio_id FROM predio_expediente WHERE predio_expediente_id = 54);
-             UPDATE predio_expediente SET predio_id = 9001 WHERE predio_expediente_id > 2400)");
+    masDeUnLote();
     open(abrir_wq_rep_dju_masivos_backup);
     choose("cbKm", "14");
     const QList<int> kilometro = seleccionadas();
-    ASSERT_THAT(kilometro, SizeIs(1501));
+    ASSERT_THAT(kilometro, SizeIs(5001));
     EXPECT_EQ(kilometro.front(), 54);
-    EXPECT_EQ(kilometro.back(), 2500);
+    EXPECT_EQ(kilometro.back(), 6000);
     choose("cbManzana_Urbana", "A3");
-    EXPECT_THAT(seleccionadas(), AllOf(SizeIs(100), Each(Gt(2400))));
+    EXPECT_THAT(seleccionadas(), AllOf(SizeIs(100), Each(Gt(5900))));
 
     closeEverything();
     open(abrir_wq_rep_dju_masivos_backup);
-    EXPECT_THAT(seleccionadas(), SizeIs(1546)) << "the button waits too";
+    EXPECT_THAT(seleccionadas(), SizeIs(5046)) << "the button waits too";
+}
+
+TEST_F(ImpresionMasiva, TheRestComeInBatchesWhileTheClerkLooks)
+{
+    masDeUnLote();
+    open(abrir_wq_rep_dju_masivos_backup);
+    EXPECT_THAT(entradas("cbManzana_Urbana"), Not(Contains("A3")));
+    waitUntil([&] { return entradas("cbManzana_Urbana").contains("A3"); });
+    const QList<int> todas = seleccionadas();
+    ASSERT_THAT(todas, SizeIs(5046));
+    EXPECT_TRUE(std::ranges::is_sorted(todas)) << "each once, in order";
 }
 
 TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
