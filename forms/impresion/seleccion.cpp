@@ -171,10 +171,16 @@ int Seleccion::entrada(int numero, const QString& valor, const QString& nombre)
 
 void Seleccion::agregar(const db::Result& candidatos)
 {
-    std::vector<std::pair<int, int>> propias;
+    struct Propia {
+        int lista;
+        int columna;
+        /// Most candidates leave most of these columns empty, which is one entry, looked up once.
+        std::optional<int> vacia;
+    };
+    std::vector<Propia> propias;
     for (int numero = 0; numero < std::ssize(criterios()); ++numero)
         if (const int codigo = columnaDe(candidatos, criterios()[numero].columna); codigo >= 0)
-            propias.emplace_back(numero, codigo);
+            propias.push_back({numero, codigo, std::nullopt});
     const int clave = columnaDe(candidatos, "enlace");
     const int id = columnaDe(candidatos, "predio_expediente_id");
     const int declaracion = columnaDe(candidatos, "numero_declaracion");
@@ -188,9 +194,13 @@ void Seleccion::agregar(const db::Result& candidatos)
         for (size_t n = 0; n < m_deLado.size(); ++n)
             m_listas[m_deLado[n]].entradaDeCandidato.push_back(
                 m_entradasDeLado[*deLado * m_deLado.size() + n]);
-        for (const auto& [numero, codigo] : propias)
-            m_listas[numero].entradaDeCandidato.push_back(
-                entrada(numero, candidatos.value(fila, codigo).text(), {}));
+        for (Propia& propia : propias) {
+            const Value valor = candidatos.value(fila, propia.columna);
+            if (valor.isNull() && !propia.vacia)
+                propia.vacia = entrada(propia.lista, {}, {});
+            m_listas[propia.lista].entradaDeCandidato.push_back(
+                valor.isNull() ? *propia.vacia : entrada(propia.lista, valor.text(), {}));
+        }
         m_candidatos.push_back({candidatos.value(fila, id), candidatos.value(fila, declaracion).text(),
                                 candidatos.value(fila, recepcion).text()});
     }
