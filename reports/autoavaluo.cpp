@@ -6,9 +6,25 @@ namespace vask::reports {
 
 Source nombreEn(const QString& lista, const Source& codigo)
 {
-    return [lista, codigo](const Scope& scope) {
-        const Record clave{{"lista", lista}, {"codigo", zeroPad(codigo.text(scope), 2)}};
-        return scope.cursors["CurDescripciones"].find(clave)["descripcion"];
+    // Every page looks up the same few codes: the row found for each is kept while it stands.
+    struct Halladas {
+        const Cursor* nombres = nullptr;
+        QHash<QString, CursorRow> filas;
+    };
+    auto halladas = std::make_shared<Halladas>();
+    return [lista, codigo, halladas](const Scope& scope) {
+        const Cursor& nombres = scope.cursors["CurDescripciones"];
+        if (halladas->nombres != &nombres)
+            *halladas = {&nombres, {}};
+        const QString clave = zeroPad(codigo.text(scope), 2);
+        if (const auto fila = halladas->filas.constFind(clave); fila != halladas->filas.cend() && *fila &&
+                                                                (*fila)["codigo"] == clave &&
+                                                                (*fila)["lista"] == lista)
+            return (*fila)["descripcion"];
+        const CursorRow fila = nombres.find({{"lista", lista}, {"codigo", clave}});
+        if (fila)
+            halladas->filas.insert(clave, fila);
+        return fila["descripcion"];
     };
 }
 

@@ -3,42 +3,81 @@
 namespace vask::reports {
 namespace {
 
-Band cabecera(const Membrete& membrete, const Scope& scope, double width)
-{
-    constexpr double yearWidth = 220;
-    const double yearLeft = width - yearWidth;
-    Band band;
-    const double y = band.text(0, 0, yearLeft - 40, membrete.unidad.text(scope), {Font::Large});
-    band.text(0, y + 4, yearLeft, "Administración Tributaria - Rentas", {.colour = ink::label});
+/// What every page of a layout has at its top; the texts that never change are written once.
+class Cabecera {
+public:
+    explicit Cabecera(const Membrete& membrete) : m_membrete(membrete), m_titulo(membrete.titulo.toUpper()) {}
 
-    const double yearTop = band.text(yearLeft, 6, yearWidth, "AÑO", {Font::Small, Align::Centre, ink::label});
-    band.text(yearLeft, yearTop, yearWidth, membrete.ano.text(scope), {Font::Title, Align::Centre});
-    band.frame({yearLeft, 0, yearWidth, yearTop + 56});
-    band.rule(0, band.height() + 20, width, ink::text, 4);
+    Band operator()(const Scope& scope, double width) const
+    {
+        constexpr double yearWidth = 220;
+        const double yearLeft = width - yearWidth;
+        Band band;
+        const double y = band.text(0, 0, yearLeft - 40, m_membrete.unidad.text(scope), {Font::Large});
+        band.text(0, y + 4, yearLeft, "Administración Tributaria - Rentas", {.colour = ink::label});
 
-    band.text(0, band.height() + 26, width, membrete.titulo.toUpper(), {Font::Title, Align::Centre});
-    if (membrete.subtitulo)
-        band.text(0, band.height() + 4, width, membrete.subtitulo.text(scope), {Font::Bold, Align::Centre});
-    return band;
-}
+        const double yearTop =
+            band.text(yearLeft, 6, yearWidth, "AÑO", {Font::Small, Align::Centre, ink::label});
+        band.text(yearLeft, yearTop, yearWidth, m_membrete.ano.text(scope), {Font::Title, Align::Centre});
+        band.frame({yearLeft, 0, yearWidth, yearTop + 56});
+        band.rule(0, band.height() + 20, width, ink::text, 4);
 
-Band pie(const QString& nombre, const Scope& scope, double width)
-{
-    constexpr double top = 40;
-    const Session& session = scope.session;
-    QString emision = "Emitido el " + session.now().toString("dd/MM/yyyy HH:mm");
-    if (!session.gcuserid.trimmed().isEmpty())
-        emision += " por " + session.gcuserid;
+        band.text(0, band.height() + 26, width, m_titulo, {Font::Title, Align::Centre});
+        if (m_membrete.subtitulo)
+            band.text(0, band.height() + 4, width, m_membrete.subtitulo.text(scope),
+                      {Font::Bold, Align::Centre});
+        return band;
+    }
 
-    Band band;
-    band.rule(0, top - 10, width);
-    band.text(0, top, width, emision, {Font::Small, Align::Left, ink::label});
-    band.text(0, top, width, nombre.toUpper(), {Font::Small, Align::Centre, ink::label});
-    const QString pagina = scope.pages > 0 ? QString("Página %1 de %2").arg(scope.page).arg(scope.pages)
-                                           : QString("Página %1").arg(scope.page);
-    band.text(0, top, width, pagina, {Font::SmallBold, Align::Right});
-    return band;
-}
+private:
+    Membrete m_membrete;
+    QString m_titulo;
+};
+
+/// What every page of a layout has at its foot. The moment of issue is written again only when its minute
+/// changes, since a page takes far less.
+class Pie {
+public:
+    explicit Pie(const QString& nombre) : m_nombre(nombre.toUpper()), m_emision(std::make_shared<Emision>())
+    {
+    }
+
+    Band operator()(const Scope& scope, double width) const
+    {
+        constexpr double top = 40;
+        Band band;
+        band.rule(0, top - 10, width);
+        band.text(0, top, width, emision(scope.session), {Font::Small, Align::Left, ink::label});
+        band.text(0, top, width, m_nombre, {Font::Small, Align::Centre, ink::label});
+        const QString pagina = scope.pages > 0 ? QString("Página %1 de %2").arg(scope.page).arg(scope.pages)
+                                               : QString("Página %1").arg(scope.page);
+        band.text(0, top, width, pagina, {Font::SmallBold, Align::Right});
+        return band;
+    }
+
+private:
+    struct Emision {
+        qint64 minute = -1;
+        QString user;
+        QString text;
+    };
+
+    const QString& emision(const Session& session) const
+    {
+        const QDateTime now = session.now();
+        const qint64 minute = now.toSecsSinceEpoch() / 60;
+        Emision& kept = *m_emision;
+        if (minute != kept.minute || session.gcuserid != kept.user) {
+            kept = {minute, session.gcuserid, "Emitido el " + now.toString("dd/MM/yyyy HH:mm")};
+            if (!session.gcuserid.trimmed().isEmpty())
+                kept.text += " por " + session.gcuserid;
+        }
+        return kept.text;
+    }
+
+    QString m_nombre;
+    std::shared_ptr<Emision> m_emision;
+};
 
 } // namespace
 
@@ -52,8 +91,8 @@ Layout listado(const Membrete& membrete, Blocks cuerpo)
     return {.name = membrete.nombre,
             .title = membrete.titulo,
             .orientation = membrete.orientacion,
-            .header = std::bind_front(cabecera, membrete),
-            .footer = std::bind_front(pie, membrete.nombre),
+            .header = Cabecera(membrete),
+            .footer = Pie(membrete.nombre),
             .body = std::move(cuerpo)};
 }
 
