@@ -432,7 +432,8 @@ void placeInTheTestUnit(Session& session)
 {
     session.gcsec_ejec = unit;
     session.gcano_eje = session.gcano_aplicacion = workingYear;
-    session.now = [] { return QDateTime(today, QTime(10, 30)); };
+    // Made once: a long print asks the time for every page.
+    session.now = [moment = QDateTime(today, QTime(10, 30))] { return moment; };
 }
 
 ScreenTest::ScreenTest(Data data) : DatabaseTest(data)
