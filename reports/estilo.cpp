@@ -65,7 +65,8 @@ private:
     const QString& emision(const Session& session) const
     {
         const QDateTime now = session.now();
-        const qint64 minute = now.toSecsSinceEpoch() / 60;
+        // As written: asking a local time for its instant costs more than writing it.
+        const qint64 minute = now.date().toJulianDay() * 1440 + now.time().hour() * 60 + now.time().minute();
         Emision& kept = *m_emision;
         if (minute != kept.minute || session.gcuserid != kept.user) {
             kept = {minute, session.gcuserid, "Emitido el " + now.toString("dd/MM/yyyy HH:mm")};

@@ -1,7 +1,6 @@
 #include "report/band.h"
 
 #include <QFontMetricsF>
-#include <QHash>
 #include <QPainter>
 
 #include <array>
@@ -76,52 +75,21 @@ Fit firstLine(QStringView text, const Face& face, double room)
     return letters;
 }
 
-/// A text broken into lines of a face and a width, each line with the width that it takes.
-struct Broken {
-    struct Piece {
-        QString text;
-        double width;
-    };
-    std::vector<Piece> pieces;
-};
-
-Broken breakIntoLines(const QString& text, const Face& face, double width)
+/// Whether simplifying the text would leave it as it is, which costs a copy to find out otherwise.
+bool isSimplified(QStringView text)
 {
-    Broken broken;
-    QString rest = text.simplified();
-    while (!rest.isEmpty()) {
-        const Fit fit = firstLine(rest, face, width);
-        broken.pieces.push_back({rest.left(fit.length), fit.width});
-        rest = rest.mid(fit.length).trimmed();
+    if (text.isEmpty())
+        return true;
+    if (text.front().isSpace() || text.back().isSpace())
+        return false;
+    bool afterBlank = false;
+    for (const QChar letter : text) {
+        const bool isBlank = letter.isSpace();
+        if (isBlank && (letter != u' ' || afterBlank))
+            return false;
+        afterBlank = isBlank;
     }
-    return broken;
-}
-
-struct BreakKey {
-    QString text;
-    Font font;
-    double width;
-
-    bool operator==(const BreakKey&) const = default;
-};
-
-size_t qHash(const BreakKey& key, size_t seed = 0)
-{
-    return qHashMulti(seed, key.text, static_cast<int>(key.font), key.width);
-}
-
-/// The same captions, and many of the same values, come back on every page: each is broken once.
-const Broken& brokenIntoLines(const QString& text, const Face& face, Font font, double width)
-{
-    // Bounded, so that the names and figures of a whole town do not pile up.
-    constexpr qsizetype mostKept = 8192;
-    thread_local QHash<BreakKey, Broken> kept;
-    BreakKey key{text, font, width};
-    if (const auto known = kept.constFind(key); known != kept.cend())
-        return *known;
-    if (kept.size() >= mostKept)
-        kept.clear();
-    return *kept.insert(std::move(key), breakIntoLines(text, face, width));
+    return true;
 }
 
 } // namespace
@@ -129,19 +97,22 @@ const Broken& brokenIntoLines(const QString& text, const Face& face, Font font, 
 double Band::text(double x, double y, double width, const QString& text, TextStyle style)
 {
     const Face& face = faceOf(style.font);
-    const Broken& broken = brokenIntoLines(text, face, style.font, width);
-    for (const Broken::Piece& piece : broken.pieces) {
-        const double slack = std::max(width - piece.width, 0.0);
+    QString rest = isSimplified(text) ? text : text.simplified();
+    do {
+        const Fit fit = firstLine(rest, face, width);
+        const double slack = std::max(width - fit.width, 0.0);
         const double indent = style.align == Align::Left    ? 0
                               : style.align == Align::Right ? slack
                                                             : slack / 2;
-        m_lines.push_back(
-            {{x + indent, y + face.ascent}, piece.text, style, std::min(width / piece.width, 1.0)});
+        if (fit.length > 0)
+            m_lines.push_back({{x + indent, y + face.ascent},
+                               rest.left(fit.length),
+                               style,
+                               std::min(width / fit.width, 1.0)});
+        // Most texts take one line.
+        rest = fit.length == rest.size() ? QString() : rest.mid(fit.length).trimmed();
         y += face.lineHeight;
-    }
-    // A blank text takes one line.
-    if (broken.pieces.empty())
-        y += face.lineHeight;
+    } while (!rest.isEmpty());
     growTo(y);
     return y;
 }
