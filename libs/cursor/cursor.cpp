@@ -421,7 +421,9 @@ void Cursor::relateTo(Cursor& parent, const QStringList& links)
     if (m_parent)
         m_parent->disconnect(this);
     m_parent = &parent;
-    m_links = links;
+    m_links.clear();
+    for (const QString& link : links)
+        m_links.emplace_back(link.section('=', 0, 0), link.section('=', -1));
     connect(&parent, &Cursor::moved, this, &Cursor::followParent);
     connect(&parent, &QObject::destroyed, this, [this] { m_parent = nullptr; });
     followParent();
@@ -432,8 +434,8 @@ Record Cursor::parentKey() const
     if (!m_parent)
         throwUnknown("la relación del cursor", m_name);
     Record key;
-    for (const QString& link : m_links)
-        key.set(link.section('=', 0, 0), (*m_parent)[link.section('=', -1)]);
+    for (const auto& [own, parents] : m_links)
+        key.set(own, (*m_parent)[parents]);
     return key;
 }
 

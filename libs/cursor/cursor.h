@@ -237,7 +237,8 @@ private:
     mutable std::map<std::vector<int>, Index> m_indexes;
 
     Cursor* m_parent = nullptr;
-    QStringList m_links;
+    /// Each link as its own column and its parent's.
+    std::vector<std::pair<QString, QString>> m_links;
 
     Buffering m_buffering = Buffering::None;
     std::optional<UpdateTable> m_table;

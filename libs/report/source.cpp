@@ -14,7 +14,16 @@ Value Scope::operator[](const QString& column) const
     throwUnknown("el campo", column);
 }
 
-Source::Source(const QString& column) : m_read([column](const Scope& scope) { return scope[column]; }) {}
+Source::Source(const QString& column)
+{
+    // Split once, not at every reading.
+    if (const qsizetype dot = column.indexOf('.'); dot >= 0)
+        m_read = [cursor = column.left(dot), name = column.mid(dot + 1)](const Scope& scope) {
+            return scope.cursors[cursor][name];
+        };
+    else
+        m_read = [column](const Scope& scope) { return scope[column]; };
+}
 
 QString Source::written(const Value& value) const
 {
