@@ -134,13 +134,16 @@ std::optional<Record> LocalDatabase::one(const QString& sql, const Record& param
 
 void LocalDatabase::store(const QString& table, const Record& row)
 {
-    QStringList columns, assignments;
+    QStringList columns, assignments, changes;
     for (const auto& entry : row) {
         columns << entry.name;
         assignments << QString("%1 = :%1").arg(entry.name);
+        changes << QString("%1 IS NOT :%1").arg(entry.name);
     }
-    query(QString("INSERT INTO %1 (%2) VALUES (:%3) ON CONFLICT DO UPDATE SET %4")
-              .arg(table, columns.join(", "), columns.join(", :"), assignments.join(", ")),
+    // A row that is already as given is left alone, so that nothing waits for the disk to write it again.
+    query(QString("INSERT INTO %1 (%2) VALUES (:%3) ON CONFLICT DO UPDATE SET %4 WHERE %5")
+              .arg(table, columns.join(", "), columns.join(", :"), assignments.join(", "),
+                   changes.join(" OR ")),
           row);
 }
 

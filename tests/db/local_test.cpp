@@ -107,6 +107,30 @@ TEST_F(Installation, LocalTablesAreCreatedPrivateAndKeepWhatIsStored)
     EXPECT_EQ(local.execute("DELETE FROM users"), 1);
 }
 
+TEST_F(Installation, StoringWhatIsThereAlreadyWritesNothing)
+{
+    const Record stored{{"cuser_id", "ANA"}, {"cpassword", "007"}, {"sec_ejec", 7}};
+    db::LocalDatabase(home).store("users", stored);
+    const struct {
+        const char* name;
+        Record row;
+        bool writes;
+    } cases[] = {
+        {"the same row", stored, false},
+        {"some of its columns", {{"cuser_id", "ANA"}, {"sec_ejec", 7}}, false},
+        {"another number", {{"cuser_id", "ANA"}, {"sec_ejec", 8}}, true},
+        {"a text emptied", {{"cuser_id", "ANA"}, {"cpassword", Value()}}, true},
+    };
+    for (const auto& [name, row, writes] : cases) {
+        const QByteArray before = read("data/vask");
+        db::LocalDatabase local(home);
+        local.store("users", row);
+        EXPECT_EQ(read("data/vask") != before, writes) << name;
+        for (const auto& [column, value] : row)
+            EXPECT_TRUE(local.one("SELECT * FROM users").value()[column].isIdentical(value)) << name;
+    }
+}
+
 TEST_F(Installation, ADamagedLocalDatabaseIsReportedAndLeftAlone)
 {
     home.mkpath("data");
