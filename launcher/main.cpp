@@ -22,7 +22,7 @@ int main(int argc, char** argv)
     const QApplication application(argc, argv);
     QApplication::setQuitOnLastWindowClosed(false);
     vask::applyLook();
-    QApplication::setWindowIcon(vask::picture("vask.ico"));
+    QApplication::setWindowIcon(vask::windowIcon());
 
     vask::WindowMessenger messenger;
     return vask::runApplication(installationFolder(), messenger, [] { return QDateTime::currentDateTime(); });

@@ -54,7 +54,7 @@ void formmanager::dressMainWindow()
     const QPixmap icon = image("SetcIcon");
     setWallpaper(window.centralWidget(), image("SetcWallpaper"));
     window.setWindowTitle(QString("%1 (%2)").arg(field("SetcCaption"), zeroPad(m_session.gcano_eje, 4)));
-    window.setWindowIcon(icon.isNull() ? picture("vask.ico") : icon);
+    window.setWindowIcon(icon.isNull() ? windowIcon() : icon);
     window.showMaximized();
 }
 

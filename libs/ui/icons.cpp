@@ -93,6 +93,20 @@ QIcon picture(const QString& name)
     throwUnknown("la imagen", name);
 }
 
+QIcon windowIcon()
+{
+    // Each new window hands the window system its icon at every size, and drawings are not kept (see
+    // applyLook): drawn once here, it is not drawn again from its vectors for every window.
+    static const QIcon drawn = [] {
+        const QIcon vectors = picture("vask.ico");
+        QIcon pixels;
+        for (const QSize& size : vectors.availableSizes())
+            pixels.addPixmap(vectors.pixmap(size));
+        return pixels.isNull() ? vectors : pixels;
+    }();
+    return drawn;
+}
+
 void applyLook()
 {
     QApplication::setStyle(new Look);

@@ -61,7 +61,7 @@ Screen::Screen(Opener opener, const QString& name, const QString& title)
 {
     setObjectName(name);
     setWindowTitle(title);
-    setWindowIcon(picture("vask.ico"));
+    setWindowIcon(windowIcon());
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
         if (now && now != this && isAncestorOf(now))

@@ -1,6 +1,7 @@
 #include "support/clerk.h"
 #include "ui/ayuda.h"
 #include "ui/base_screens.h"
+#include "ui/icons.h"
 
 #include <QTest>
 #include <QtWidgets>
@@ -226,6 +227,17 @@ TEST(Look, QtsOwnMenusAndDialogsSpeakSpanish)
     for (const QAction* action : menu->actions())
         actions << action->text();
     EXPECT_THAT(actions, Contains(Has("&Copiar")));
+}
+
+TEST_F(Controls, EveryWindowBearsTheProgramsIconAsItsThemeDrawsIt)
+{
+    open(openSample);
+    const QIcon theme = vask::picture("vask.ico");
+    ASSERT_FALSE(theme.availableSizes().isEmpty());
+    for (const QSize& size : theme.availableSizes())
+        EXPECT_EQ(windowIcon().pixmap(size).toImage(), theme.pixmap(size).toImage()) << size.width();
+    // One drawing for all, so that no new window draws it again.
+    EXPECT_EQ(frontWindow().windowIcon().cacheKey(), windowIcon().cacheKey());
 }
 
 /// The kind of control, for those whose focus Fusion marks faintly.
