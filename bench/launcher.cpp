@@ -46,21 +46,22 @@ public:
         qputenv("DISPLAY", ':' + m_server.readLine().trimmed());
     }
 
-    /// The id of the login's window; empty when it is not shown.
-    QString login() const
+    /// The id of the shown window of that title; empty when there is none.
+    static QString window(const QString& title)
     {
         QProcess search;
-        search.start("xdotool", {"search", "--onlyvisible", "--name", "^Ingreso al Sistema$"});
+        search.start("xdotool", {"search", "--onlyvisible", "--name", '^' + title + '$'});
         search.waitForFinished();
         return search.readLine().trimmed();
     }
 
     /// xdotool's own wait looks only twice a second.
-    void waitForLogin(bool shown) const
+    static void waitForWindow(const QString& title, bool shown)
     {
-        for (const QDeadlineTimer patience(60'000); login().isEmpty() == shown;)
+        for (const QDeadlineTimer patience(60'000); window(title).isEmpty() == shown;)
             if (patience.hasExpired())
-                throw std::runtime_error(shown ? "The login never came" : "The login never went");
+                throw std::runtime_error(
+                    ((shown ? "No window came: " : "A window never went: ") + title).toStdString());
     }
 
 private:
@@ -89,29 +90,55 @@ private:
     Background m_process;
 };
 
+const QString login = "Ingreso al Sistema";
+
+/// The time from a start until the window of that title is shown, after the one before has gone.
+Timing timeToShow(const QString& title, const std::function<void()>& end, const std::function<void()>& start)
+{
+    return [=] {
+        end();
+        Display::waitForWindow(title, false);
+        return timeOf(
+            [&] {
+                start();
+                Display::waitForWindow(title, true);
+            },
+            1);
+    };
+}
+
 const Measure realProgram("launcher.program", [] {
     const db::ConnectionSettings server = staffedCity().settings();
     const Display display;
     std::optional<Program> program;
-    const auto start = [&] {
-        program.emplace(server);
-        display.waitForLogin(true);
-    };
-    const auto timeToStart = [&] {
-        program.reset();
-        display.waitForLogin(false);
-        return timeOf(start, 1);
-    };
-    withoutGoal("launcher.program start to login", bestInTurns({timeToStart})[0]);
+    std::optional<Background> bare;
+    const Timing toLogin = timeToShow(
+        login, [&] { program.reset(); }, [&] { program.emplace(server); });
+    // The floor: Qt and the driver alone, on the same display, connecting to the same server and showing a
+    // main window and a dialog over it.
+    const Timing toBare = timeToShow(
+        "vask_bare", [&] { bare.reset(); },
+        [&] {
+            bare.emplace().start(
+                "env", {"QT_QPA_PLATFORM=xcb", VASK_BARE_LOGIN, server.host, server.database, server.user});
+        });
+    // The first start of each fills the caches of the disk and of the fonts.
+    toLogin();
+    toBare();
+    const std::vector<Figure> best = bestInTurns({toLogin, toBare});
+    // Beyond the floor, it reads its settings, the schema's version, its unit and whether it has users.
+    atMost(2, "launcher.program start to login, to a bare start", best[0], best[1]);
 
-    outputOf("xdotool",
-             QString("windowfocus --sync %1 key a n a Return s o l Return").arg(display.login()).split(' '));
-    display.waitForLogin(false);
-    Background bare;
-    bare.start("env", {"QT_QPA_PLATFORM=xcb", VASK_BARE, "window"});
+    outputOf("xdotool", QString("windowfocus --sync %1 key a n a Return s o l Return")
+                            .arg(Display::window(login))
+                            .split(' '));
+    Display::waitForWindow(login, false);
+    bare.reset();
+    Background empty;
+    empty.start("env", {"QT_QPA_PLATFORM=xcb", VASK_BARE, "window"});
     QThread::sleep(2);
     // Against an empty main window of Qt alone, on the same display.
-    atMost(3, "launcher.program idle after login", program->memory(), residentMemoryOf(bare.processId()));
+    atMost(3, "launcher.program idle after login", program->memory(), residentMemoryOf(empty.processId()));
 });
 
 /// The bytes that the program has taken from the heap and not given back.

@@ -1,11 +1,13 @@
 // The floors of the measures that no query can give: what Qt alone costs for the same work.
 //
-//   vask_bare pages CALLS PDF COUNT   draws COUNT pages into a new PDF, taking the pages of painter's calls
-//   of
-//                                     the file in turn, and prints the milliseconds that took and the
-//                                     megabytes that the process held at its highest and before the first
-//                                     page
-//   vask_bare window                     shows an empty main window with a menu and waits
+// vask_bare pages CALLS PDF COUNT
+//     draws COUNT pages into a new PDF, taking the pages of painter's calls of the file in turn, and prints
+//     the milliseconds that took and the megabytes that the process held at its highest and before the
+//     first page
+// vask_bare window
+//     shows an empty main window with a menu and waits
+//
+// The start of the program has a floor of its own, in login.cpp, since the driver would weigh on these.
 
 #include <QApplication>
 #include <QElapsedTimer>
