@@ -365,41 +365,46 @@ SELECT pSecEjec, pTributo, pCtaCteRentaId, pCuota, d.capital::numeric(18,2), d.i
 $$;
 
 -- The taxpayer's instalments of every year as they stand today, in their order: all of them when pTodas
--- is S, otherwise the pending ones.
+-- is S, otherwise the pending ones. A settled instalment never changes again, and only the pending ones are
+-- worked out. An account whose payments have reached all its principal is passed over whole: no instalment
+-- takes more. Folded into the queries of its callers, whose plans are kept.
+CREATE FUNCTION pago.cuotas_del_titular(pPropietarioId numeric, pTodas text, pSecEjec numeric)
+RETURNS SETOF pago.cuota_cta_cte
+LANGUAGE sql STABLE AS $$
+SELECT e.*
+  FROM (SELECT q.*,
+               -- The adjustment runs from the due date of the account's first instalment.
+               CASE WHEN NOT q.trasladada AND min(q.cuota) OVER cuenta < q.cuota
+                    THEN first_value(q.fecha_vencimiento) OVER cuenta
+               END AS primer_vencimiento
+          FROM cta_cte_renta_persona t
+          JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
+         WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
+           AND t.cta_cte_renta_id IN (
+                   SELECT t.cta_cte_renta_id
+                    WHERE pTodas = 'S'
+                       OR (SELECT sum(k.importe_cuota + k.importe_emision)
+                             FROM cta_cte_renta_cuota k
+                            WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
+                          > (SELECT coalesce(sum(p.importe_cuota), 0)
+                               FROM cta_cte_renta_pago p
+                              WHERE p.cta_cte_renta_id = t.cta_cte_renta_id))
+        WINDOW cuenta AS (PARTITION BY q.cta_cte_renta_id ORDER BY q.cuota)) AS q
+ CROSS JOIN LATERAL pago.cuota_de(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id,
+                                  q.cuota, q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
+                                  q.fecha_registro, q.primer_vencimiento, q.numero_recibo_emision,
+                                  q.importe_emision) AS e
+ WHERE pTodas = 'S' OR e.situacion = 'P'
+ ORDER BY q.ano_aplicacion, q.cuota
+$$;
+
 CREATE FUNCTION pago.estado_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric)
 RETURNS SETOF pago.cuota_cta_cte
 LANGUAGE plpgsql STABLE
 -- Its plan depends on nothing that a call brings.
 SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
-    -- A settled instalment never changes again, and only the pending ones are worked out. An account
-    -- whose payments have reached all its principal is passed over whole: no instalment takes more.
-    RETURN QUERY
-    SELECT e.*
-      FROM (SELECT q.*,
-                   -- The adjustment runs from the due date of the account's first instalment.
-                   CASE WHEN NOT q.trasladada AND min(q.cuota) OVER cuenta < q.cuota
-                        THEN first_value(q.fecha_vencimiento) OVER cuenta
-                   END AS primer_vencimiento
-              FROM cta_cte_renta_persona t
-              JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
-             WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
-               AND t.cta_cte_renta_id IN (
-                       SELECT t.cta_cte_renta_id
-                        WHERE pTodas = 'S'
-                           OR (SELECT sum(k.importe_cuota + k.importe_emision)
-                                 FROM cta_cte_renta_cuota k
-                                WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
-                              > (SELECT coalesce(sum(p.importe_cuota), 0)
-                                   FROM cta_cte_renta_pago p
-                                  WHERE p.cta_cte_renta_id = t.cta_cte_renta_id))
-            WINDOW cuenta AS (PARTITION BY q.cta_cte_renta_id ORDER BY q.cuota)) AS q
-     CROSS JOIN LATERAL pago.cuota_de(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id,
-                                      q.cuota, q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
-                                      q.fecha_registro, q.primer_vencimiento, q.numero_recibo_emision,
-                                      q.importe_emision) AS e
-     WHERE pTodas = 'S' OR e.situacion = 'P'
-     ORDER BY q.ano_aplicacion, q.cuota;
+    RETURN QUERY SELECT * FROM pago.cuotas_del_titular(pPropietarioId, pTodas, pSecEjec);
 END $$;
 
 -- Leaves in tmp_cta_cte what pago.estado_cta_cte answers.
@@ -463,14 +468,15 @@ END $$;
 -- row with its code and no instalment.
 CREATE FUNCTION pago.cuotas_por_cobrar(pPropietarioId numeric, pSecEjec numeric, pTributo numeric)
 RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
-LANGUAGE plpgsql STABLE AS $$
+LANGUAGE plpgsql STABLE
+SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     vRespuesta smallint := pago.chequea_par_ope_rentas(pSecEjec, pTributo);
 BEGIN
     IF vRespuesta <> 0 THEN
         RETURN QUERY SELECT vRespuesta, NULL::pago.cuota_cta_cte;
     ELSE
-        RETURN QUERY SELECT 0::smallint, e FROM pago.estado_cta_cte(pPropietarioId, 'N', pSecEjec) AS e;
+        RETURN QUERY SELECT 0::smallint, e FROM pago.cuotas_del_titular(pPropietarioId, 'N', pSecEjec) AS e;
     END IF;
 END $$;
 
