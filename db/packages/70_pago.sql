@@ -295,11 +295,17 @@ $$;
 CREATE FUNCTION pago.primer_vencimiento(pCtaCteRentaId numeric, pCuota numeric, pTrasladada boolean)
 RETURNS TABLE (vencimiento date)
 LANGUAGE sql STABLE AS $$
-SELECT (SELECT q.fecha_vencimiento
-          FROM pago.cuota_vigente q
-         WHERE q.cta_cte_renta_id = pCtaCteRentaId AND q.cuota < pCuota AND NOT pTrasladada
-         ORDER BY q.cuota
-         LIMIT 1)
+SELECT (SELECT coalesce((SELECT p.fecha_vencimiento_prorroga
+                            FROM tributo_periodo_cuota p
+                           WHERE (p.sec_ejec, p.tributo, p.ano_aplicacion, p.cuota)
+                               = (c.sec_ejec, c.tributo, c.ano_aplicacion, f.cuota)),
+                         f.fecha_vencimiento)
+          FROM (SELECT f.cuota, f.fecha_vencimiento
+                  FROM cta_cte_renta_cuota f
+                 WHERE f.cta_cte_renta_id = pCtaCteRentaId AND f.cuota < pCuota AND NOT pTrasladada
+                 ORDER BY f.cuota
+                 LIMIT 1) AS f
+          JOIN cta_cte_renta c ON c.cta_cte_renta_id = pCtaCteRentaId)
 -- A column of its own, or the query that takes it could not fold pago.deuda_de in.
 OFFSET 0
 $$;
@@ -579,21 +585,23 @@ BEGIN
     -- Those taken before a refusal are tried first: one of them may have been refused before it.
     WITH deuda AS (
         SELECT k.ordinality AS orden, pImportes[k.ordinality] AS importe, k.sec_ejec, k.cta_cte_renta_id, k.cuota,
-               d.deuda,
-               CASE WHEN (d.deuda).capital_pendiente <= 0 THEN YA_CANCELADA
-                    WHEN pImportes[k.ordinality] > (d.deuda).saldo THEN EXCEDE_LA_DEUDA
+               d.saldo, d.descuento AS descuento_debido, d.interes_pendiente, d.ajuste_pendiente,
+               CASE WHEN d.capital_pendiente <= 0 THEN YA_CANCELADA
+                    WHEN pImportes[k.ordinality] > d.saldo THEN EXCEDE_LA_DEUDA
                     ELSE 0
                END AS rechazo
           FROM unnest(vCuotas) WITH ORDINALITY AS k
-          JOIN pago.deudas(vCuotas, util.hoy()) AS d USING (cta_cte_renta_id, cuota)
+         CROSS JOIN LATERAL pago.primer_vencimiento(k.cta_cte_renta_id, k.cuota, k.trasladada) AS f
+         CROSS JOIN LATERAL pago.deuda_de(k.sec_ejec, k.tributo, k.ano_aplicacion, k.cta_cte_renta_id, k.cuota,
+                                          k.capital, k.importe_tim, k.importe_ipm, k.fecha_vencimiento,
+                                          k.fecha_registro, f.vencimiento, util.hoy()) AS d
     ), rechazo AS (
         SELECT orden, rechazo FROM deuda WHERE rechazo <> 0 ORDER BY orden LIMIT 1
     ), reparto AS (
-        SELECT d.*, r.descuento, i.interes, least(d.importe + r.descuento - i.interes, (d.deuda).ajuste_pendiente) AS ajuste
+        SELECT d.*, r.descuento, i.interes, least(d.importe + r.descuento - i.interes, d.ajuste_pendiente) AS ajuste
           FROM deuda d
-         CROSS JOIN LATERAL (SELECT CASE WHEN d.importe = (d.deuda).saldo THEN (d.deuda).descuento ELSE 0 END)
-                            AS r (descuento)
-         CROSS JOIN LATERAL (SELECT least(d.importe + r.descuento, (d.deuda).interes_pendiente)) AS i (interes)
+         CROSS JOIN LATERAL (SELECT CASE WHEN d.importe = d.saldo THEN d.descuento_debido ELSE 0 END) AS r (descuento)
+         CROSS JOIN LATERAL (SELECT least(d.importe + r.descuento, d.interes_pendiente)) AS i (interes)
          WHERE d.orden < coalesce((SELECT orden FROM rechazo), vRechazada)
     ), asentado AS (
         INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim, importe_ipm,
