@@ -70,6 +70,8 @@ QPoint WorkArea::keptInside(QRect placed, const QRect& area)
 void WorkArea::resizeEvent(QResizeEvent* event)
 {
     QMdiArea::resizeEvent(event);
+    // The backdrop is drawn to the area's size, and a part left from before would be out of place.
+    viewport()->update();
     const QRect area = viewport()->rect();
     for (QMdiSubWindow* frame : subWindowList()) {
         if (!frame->widget() || !frame->isVisible() || area.contains(frame->geometry()))
