@@ -49,6 +49,18 @@ TEST_F(Listados, EachListingPrintsEveryRowOfItsTableAndShowsInThePreview)
     takePicture();
 }
 
+TEST_F(Listados, AfterThePreviewTheKeysGoOnFromItsButton)
+{
+    open(abrir_wq_reportes_maestros_rentas);
+    choose("CmbReportes", "Vías");
+    click("Vista Previa");
+    EXPECT_EQ(front(), "vista_previa");
+    press(Qt::Key_Escape);
+    EXPECT_EQ(front() + '.' + focused(), "wq_reportes_maestros_rentas.cmdPrint");
+    press(Qt::Key_Space);
+    EXPECT_THAT(printer.takeOne().text(), Has("LISTADO DE VÍAS"));
+}
+
 TEST_F(Listados, TaxpayersAreListedInSpanishOrder)
 {
     open(abrir_wq_reportes_maestros_rentas);
