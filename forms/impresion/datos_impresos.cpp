@@ -26,7 +26,6 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
 {
     vaciar();
     const CursorImpreso& maestro = m_definicion.front();
-    const auto hijos = m_definicion | std::views::drop(1);
     const auto parametros = [&](const std::vector<Value>& ids) -> Record {
         return {{"ids", db::arrayOf(ids)}, {"ano", ano}};
     };
@@ -34,23 +33,29 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
         const size_t hasta = std::min(desde + expedientesPorLote, expedientes.size());
         return std::vector(expedientes.begin() + desde, expedientes.begin() + hasta);
     };
-    // The server reads the next batch's declarations while this one is used.
+    // The server reads the next batch while this one is used. The rows of a declaration without a titular
+    // are read too, and belong to no row of the master.
     const auto pedir = [&](size_t desde) {
-        return desde < expedientes.size() ? connection.queryAhead(maestro.sql, parametros(lote(desde)))
-                                          : db::Ahead();
+        std::vector<db::Ahead> lecturas;
+        if (desde >= expedientes.size())
+            return lecturas;
+        const Record valores = parametros(lote(desde));
+        for (const CursorImpreso& cursor : m_definicion)
+            lecturas.push_back(connection.queryAhead(cursor.sql, valores));
+        return lecturas;
     };
 
-    db::Ahead siguiente = pedir(0);
+    std::vector<db::Ahead> siguiente = pedir(0);
     for (size_t desde = 0; desde < expedientes.size(); desde += expedientesPorLote) {
         const std::vector<Value> ids = lote(desde);
-        const db::Result filas = siguiente.take();
+        const db::Result filas = siguiente.front().take();
         agregar(maestro, filas);
+        for (size_t hijo = 1; hijo < m_definicion.size(); ++hijo)
+            agregar(m_definicion[hijo], siguiente[hijo].take());
         const int columna = m_cursors[maestro.nombre].column("predio_expediente_id");
         std::vector<Value> conTitular;
         for (int fila = 0; fila < filas.size(); ++fila)
             conTitular.push_back(filas.value(fila, columna));
-        for (const CursorImpreso& hijo : hijos)
-            agregar(hijo, connection.query(hijo.sql, parametros(conTitular)));
         for (const Value& expediente : ids)
             leida(std::ranges::binary_search(conTitular, expediente));
         siguiente = pedir(desde + expedientesPorLote);

@@ -147,10 +147,9 @@ Connection::~Connection()
 
 void Connection::close()
 {
-    if (m_ahead) {
-        m_ahead->failure = std::make_exception_ptr(connectionLost(m_ahead->sql));
-        m_ahead->connection = nullptr;
-        m_ahead.reset();
+    for (const std::shared_ptr<Ahead::State>& state : std::exchange(m_ahead, {})) {
+        state->failure = std::make_exception_ptr(connectionLost(state->sql));
+        state->connection = nullptr;
     }
     m_handle.reset();
 }
@@ -159,45 +158,60 @@ Ahead Connection::queryAhead(const QString& sql, const Record& parameters)
 {
     if (m_transaction)
         throw std::logic_error("Una consulta adelantada no entra en una transacción");
-    open();
-    settleAhead();
+    if (m_ahead.empty()) {
+        open();
+        if (!PQenterPipelineMode(m_handle.get())) {
+            close();
+            throw connectionLost(sql);
+        }
+    }
     const Bound bound = bind(sql, parameters, m_standing);
     auto state = std::make_shared<Ahead::State>(this, sql);
+    m_ahead.push_back(state);
+    // Each with its own synchronisation, so that it commits, or fails, alone, as any other statement.
     if (!PQsendQueryParams(m_handle.get(), bound.sql, static_cast<int>(bound.values.size()), nullptr,
-                           bound.values.data(), nullptr, nullptr, 0)) {
+                           bound.values.data(), nullptr, nullptr, 0) ||
+        !PQpipelineSync(m_handle.get())) {
         close();
         throw connectionLost(sql);
     }
-    m_ahead = state;
     return Ahead(std::move(state));
 }
 
 void Connection::settleAhead()
 {
-    const std::shared_ptr<Ahead::State> state = std::exchange(m_ahead, nullptr);
-    if (!state)
-        return;
-    state->connection = nullptr;
-    // As the driver's own wait does, the last of the results answers.
-    PGresult* last = nullptr;
-    while (PGresult* next = PQgetResult(m_handle.get())) {
-        PQclear(last);
-        last = next;
-    }
-    try {
-        if (!last) {
-            close();
-            throw connectionLost(state->sql);
+    while (!m_ahead.empty()) {
+        const std::shared_ptr<Ahead::State> state = m_ahead.front();
+        m_ahead.pop_front();
+        state->connection = nullptr;
+        // As the driver's own wait does, the last of the results answers; the synchronisation follows.
+        PGresult* last = nullptr;
+        while (PGresult* next = PQgetResult(m_handle.get())) {
+            PQclear(last);
+            last = next;
         }
-        state->rows = outcome(last, state->sql);
-    } catch (const Error&) {
-        state->failure = std::current_exception();
+        PGresult* sync = PQgetResult(m_handle.get());
+        const bool synchronised = PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
+        PQclear(sync);
+        try {
+            if (!last || !synchronised) {
+                PQclear(last);
+                close();
+                throw connectionLost(state->sql);
+            }
+            state->rows = outcome(last, state->sql);
+        } catch (const Error&) {
+            state->failure = std::current_exception();
+        }
     }
+    if (m_handle && PQpipelineStatus(m_handle.get()) != PQ_PIPELINE_OFF &&
+        !PQexitPipelineMode(m_handle.get()))
+        close();
 }
 
 bool Connection::isAlive() const
 {
-    if (m_ahead)
+    if (!m_ahead.empty())
         return PQstatus(m_handle.get()) == CONNECTION_OK;
     if (!m_handle)
         return false;

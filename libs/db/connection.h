@@ -2,6 +2,7 @@
 
 #include "db/executor.h"
 
+#include <deque>
 #include <functional>
 
 struct pg_conn;
@@ -64,8 +65,9 @@ public:
     void bindAlways(const QString& name, const Value& value) { m_standing.set(name, value); }
 
     Result query(const QString& sql, const Record& parameters = {}) override;
-    /// Sends a statement outside a transaction without waiting for it. The next statement on this
-    /// connection, or Ahead::take, waits for it first.
+    /// Sends a statement outside a transaction without waiting for it; several may be on their way at
+    /// once, each answered in turn. The next statement on this connection, or Ahead::take, waits for them
+    /// first.
     Ahead queryAhead(const QString& sql, const Record& parameters = {});
 
     /// The transaction that is open, if any.
@@ -79,7 +81,7 @@ private:
     Result send(const QString& sql, const Record& parameters);
     /// Throws as a statement would when the result is not what it asked for.
     Result outcome(pg_result* rows, const QString& sql);
-    /// Takes the answer of the statement sent ahead, if there is one.
+    /// Takes the answers of the statements sent ahead, if there are any.
     void settleAhead();
 
     ConnectionSettings m_settings;
@@ -87,7 +89,7 @@ private:
     std::vector<Query> m_setUp;
     Record m_standing;
     Transaction* m_transaction = nullptr;
-    std::shared_ptr<Ahead::State> m_ahead;
+    std::deque<std::shared_ptr<Ahead::State>> m_ahead;
 };
 
 /// Begins on creation and rolls back on destruction unless it was committed. Transactions do not nest.

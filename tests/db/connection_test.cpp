@@ -93,7 +93,7 @@ TEST_F(Connection, ALostConnectionFailsItsTransactionAndOpensAgainAfterIt)
     EXPECT_THAT(rows("SELECT id FROM t"), ElementsAre("4"));
 }
 
-TEST_F(Connection, AStatementSentAheadAnswersWhenTakenWhateverRanMeanwhile)
+TEST_F(Connection, StatementsSentAheadAnswerInTurnWhenTakenWhateverRanMeanwhile)
 {
     connection->insert("t", {{"id", 1}, {"nombre", "uno"}});
     db::Ahead uno = connection->queryAhead("SELECT nombre FROM t WHERE id = :id", {{"id", 1}});
@@ -101,9 +101,13 @@ TEST_F(Connection, AStatementSentAheadAnswersWhenTakenWhateverRanMeanwhile)
     EXPECT_EQ(uno.take().value(0, 0), "uno");
     EXPECT_THROW(uno.take(), std::logic_error) << "its rows are taken once";
 
+    db::Ahead antes = connection->queryAhead("INSERT INTO t (id) VALUES (3)");
     db::Ahead fallida = connection->queryAhead("SELECT nada FROM t");
-    EXPECT_EQ(connection->scalar("SELECT count(*) FROM t"), 2) << "a failure ahead harms no other statement";
+    db::Ahead despues = connection->queryAhead("SELECT count(*) FROM t");
+    EXPECT_EQ(connection->scalar("SELECT count(*) FROM t"), 3) << "a failure ahead harms no other statement";
+    EXPECT_EQ(despues.take().value(0, 0), 3);
     EXPECT_EQ(failureOf([&] { fallida.take(); }).sqlState(), "42703");
+    EXPECT_EQ(antes.take().affectedRows(), 1);
 
     db::Ahead perdida = connection->queryAhead("SELECT 1");
     connection->close();
