@@ -17,91 +17,6 @@ BEGIN
     RETURN round(pArancel * pArea, 2);
 END $$;
 
-CREATE FUNCTION ddjj.valor_unitario(pLinea predio_caracteristica, pAno numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    vLetras text[] := ARRAY[pLinea.categoria_muro_columna, pLinea.categoria_techo, pLinea.categoria_piso,
-                            pLinea.categoria_puerta_ventana, pLinea.categoria_revestimiento,
-                            pLinea.categoria_bano, pLinea.categoria_electrica];
-    vValor numeric;
-BEGIN
-    SELECT sum(CASE WHEN letra = vLetras[componente] THEN valor_categoria ELSE 0 END) INTO vValor
-      FROM ddjj.valor_componente
-     WHERE ano_aplicacion = pAno AND region_natural = pLinea.region_natural;
-    IF vValor IS NULL THEN
-        RAISE 'No hay valores unitarios del año % para la región natural %.', pAno, pLinea.region_natural
-            USING ERRCODE = 'VK005';
-    END IF;
-    RETURN vValor;
-END $$;
-
-CREATE FUNCTION ddjj.incremento(pValorUnitario numeric, pPiso text, pAno numeric) RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    vParametros parametro_predial := util.parametros(pAno);
-    vPiso integer := substring(pPiso FROM '^ *([0-9]+) *$');
-BEGIN
-    IF vPiso >= vParametros.incremento_desde_piso THEN
-        RETURN round(pValorUnitario * vParametros.incremento_porcentaje / 100, 2);
-    END IF;
-    RETURN 0;
-END $$;
-
-CREATE FUNCTION ddjj.porcentaje_depreciacion(
-    pAno numeric, pClasificacion numeric, pMaterial numeric, pEstado numeric, pAntiguedad numeric)
-RETURNS numeric
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    vPorcentaje numeric;
-BEGIN
-    -- The first step that reaches the age; when none does, the last one.
-    SELECT porcentaje_depreciacion INTO vPorcentaje
-      FROM cuadro_depreciacion
-     WHERE ano_aplicacion = pAno AND clasificacion_predio = pClasificacion
-       AND material_predominante = pMaterial AND estado_conservacion = pEstado
-     ORDER BY antiguedad < pAntiguedad, abs(antiguedad - pAntiguedad)
-     LIMIT 1;
-    IF NOT FOUND THEN
-        RAISE 'No hay depreciación del año % para la clasificación %, el material % y el estado %.',
-            pAno, pClasificacion, pMaterial, pEstado USING ERRCODE = 'VK006';
-    END IF;
-    RETURN vPorcentaje;
-END $$;
-
-CREATE FUNCTION ddjj.valorizar_linea(pLinea predio_caracteristica, pClasificacion numeric, pAno numeric)
-RETURNS caracteristica_valorizada
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    v caracteristica_valorizada;
-    vBruto numeric;
-BEGIN
-    IF pLinea.material_predominante = 0 THEN
-        RAISE 'Falta el material predominante.' USING ERRCODE = 'VK004';
-    ELSIF pLinea.estado_conservacion = 0 THEN
-        RAISE 'Falta el estado de conservación.' USING ERRCODE = 'VK004';
-    ELSIF pLinea.ano_construccion <= 0 THEN
-        RAISE 'Falta el año de construcción.' USING ERRCODE = 'VK004';
-    ELSIF pLinea.area_construida < 0 THEN
-        RAISE 'El área construida es negativa.' USING ERRCODE = 'VK003';
-    END IF;
-
-    v.sec_ejec := pLinea.sec_ejec;
-    v.predio_expediente_id := pLinea.predio_expediente_id;
-    v.secuencia := pLinea.secuencia;
-    v.ano_aplicacion := pAno;
-    v.antiguedad_construccion := greatest(pAno - pLinea.ano_construccion, 0);
-    v.valor_unitario := ddjj.valor_unitario(pLinea, pAno);
-    v.porcentaje_depreciacion := ddjj.porcentaje_depreciacion(
-        pAno, pClasificacion, pLinea.material_predominante, pLinea.estado_conservacion,
-        v.antiguedad_construccion);
-    v.valor_unitario_sobretasa := ddjj.incremento(v.valor_unitario, pLinea.piso_predio, pAno);
-    vBruto := v.valor_unitario + v.valor_unitario_sobretasa;
-    v.monto_depreciado := round(vBruto * v.porcentaje_depreciacion / 100, 2);
-    v.valor_unitario_depreciado := vBruto - v.monto_depreciado;
-    v.valor_area_construida := round(v.valor_unitario_depreciado * pLinea.area_construida, 2);
-    RETURN v;
-END $$;
-
 -- Answers 0 when it left the declaration in status A or R, and 1 when there is nothing to assess.
 -- In status R, cod_error holds the cause (the last digit of the SQLSTATE raised), cod_mensa the
 -- number of the line at fault or 0, and every computed amount is 0.
@@ -115,8 +30,12 @@ LANGUAGE plpgsql AS $$
 DECLARE
     vResumen predio_resumen;
     vExpediente predio_expediente;
-    vLinea predio_caracteristica;
-    vValorizada caracteristica_valorizada;
+    vParametros parametro_predial;
+    vHayParametros boolean;
+    vLinea record;
+    vSecuencia numeric;
+    vFila caracteristica_valorizada;
+    vBruto numeric;
     vValorizadas caracteristica_valorizada[] := '{}';
     vTerreno numeric := 0;
     vConstruccion numeric := 0;
@@ -137,6 +56,8 @@ BEGIN
     SELECT * INTO vExpediente
       FROM predio_expediente
      WHERE sec_ejec = pSecEjec AND predio_expediente_id = pPredioExpedienteId;
+    SELECT * INTO vParametros FROM parametro_predial WHERE ano_aplicacion = pAnoAplicacion;
+    vHayParametros := FOUND;
 
     BEGIN
         vTerreno := ddjj.valor_terreno(vResumen.arancel, vExpediente.area_terreno);
@@ -145,14 +66,76 @@ BEGIN
         ELSIF vResumen.valor_total_comun < 0 THEN
             RAISE 'El valor de las áreas comunes es negativo.' USING ERRCODE = 'VK003';
         END IF;
+        -- What every line needs from the tables comes in one query. The checks then go line by line, each in
+        -- its order, so that the fault reported is the first one met.
         FOR vLinea IN
-            SELECT * FROM predio_caracteristica
-             WHERE sec_ejec = pSecEjec AND predio_expediente_id = pPredioExpedienteId
-             ORDER BY secuencia
+            SELECT l.*, u.valor_unitario, d.porcentaje_depreciacion,
+                   substring(l.piso_predio FROM '^ *([0-9]+) *$')::integer AS piso
+              FROM predio_caracteristica l
+             CROSS JOIN LATERAL (
+                   -- The active values of its seven letters; NULL when the year and region have none.
+                   SELECT sum(CASE WHEN c.letra = (ARRAY[l.categoria_muro_columna, l.categoria_techo,
+                                                         l.categoria_piso, l.categoria_puerta_ventana,
+                                                         l.categoria_revestimiento, l.categoria_bano,
+                                                         l.categoria_electrica]::text[])[c.componente]
+                                   THEN c.valor_categoria ELSE 0 END) AS valor_unitario
+                     FROM ddjj.valor_componente c
+                    WHERE c.ano_aplicacion = pAnoAplicacion AND c.region_natural = l.region_natural) u
+              LEFT JOIN LATERAL (
+                   -- The first step that reaches the age; when none does, the last one.
+                   SELECT t.porcentaje_depreciacion
+                     FROM cuadro_depreciacion t
+                    WHERE t.ano_aplicacion = pAnoAplicacion
+                      AND t.clasificacion_predio = vExpediente.clasificacion_predio
+                      AND t.material_predominante = l.material_predominante
+                      AND t.estado_conservacion = l.estado_conservacion
+                    ORDER BY t.antiguedad < greatest(pAnoAplicacion - l.ano_construccion, 0),
+                             abs(t.antiguedad - greatest(pAnoAplicacion - l.ano_construccion, 0))
+                    LIMIT 1) d ON true
+             WHERE l.sec_ejec = pSecEjec AND l.predio_expediente_id = pPredioExpedienteId
+             ORDER BY l.secuencia
         LOOP
-            vValorizada := ddjj.valorizar_linea(vLinea, vExpediente.clasificacion_predio, pAnoAplicacion);
-            vValorizadas := vValorizadas || vValorizada;
-            vConstruccion := vConstruccion + vValorizada.valor_area_construida;
+            vSecuencia := vLinea.secuencia;
+            IF vLinea.material_predominante = 0 THEN
+                RAISE 'Falta el material predominante.' USING ERRCODE = 'VK004';
+            ELSIF vLinea.estado_conservacion = 0 THEN
+                RAISE 'Falta el estado de conservación.' USING ERRCODE = 'VK004';
+            ELSIF vLinea.ano_construccion <= 0 THEN
+                RAISE 'Falta el año de construcción.' USING ERRCODE = 'VK004';
+            ELSIF vLinea.area_construida < 0 THEN
+                RAISE 'El área construida es negativa.' USING ERRCODE = 'VK003';
+            ELSIF vLinea.valor_unitario IS NULL THEN
+                RAISE 'No hay valores unitarios del año % para la región natural %.',
+                    pAnoAplicacion, vLinea.region_natural USING ERRCODE = 'VK005';
+            ELSIF vLinea.porcentaje_depreciacion IS NULL THEN
+                RAISE 'No hay depreciación del año % para la clasificación %, el material % y el estado %.',
+                    pAnoAplicacion, vExpediente.clasificacion_predio, vLinea.material_predominante,
+                    vLinea.estado_conservacion USING ERRCODE = 'VK006';
+            ELSIF NOT vHayParametros THEN
+                RAISE 'No se han cargado la UIT y los parámetros del impuesto predial del año %.',
+                    pAnoAplicacion USING ERRCODE = 'VK007';
+            END IF;
+
+            -- Each figure is rounded to its column before the next is worked out from it.
+            vFila := NULL;
+            vFila.sec_ejec := vLinea.sec_ejec;
+            vFila.predio_expediente_id := vLinea.predio_expediente_id;
+            vFila.secuencia := vLinea.secuencia;
+            vFila.ano_aplicacion := pAnoAplicacion;
+            vFila.antiguedad_construccion := greatest(pAnoAplicacion - vLinea.ano_construccion, 0);
+            vFila.valor_unitario := vLinea.valor_unitario;
+            vFila.porcentaje_depreciacion := vLinea.porcentaje_depreciacion;
+            vFila.valor_unitario_sobretasa := 0;
+            IF vLinea.piso >= vParametros.incremento_desde_piso THEN
+                vFila.valor_unitario_sobretasa :=
+                    round(vFila.valor_unitario * vParametros.incremento_porcentaje / 100, 2);
+            END IF;
+            vBruto := vFila.valor_unitario + vFila.valor_unitario_sobretasa;
+            vFila.monto_depreciado := round(vBruto * vFila.porcentaje_depreciacion / 100, 2);
+            vFila.valor_unitario_depreciado := vBruto - vFila.monto_depreciado;
+            vFila.valor_area_construida := round(vFila.valor_unitario_depreciado * vLinea.area_construida, 2);
+            vValorizadas := vValorizadas || vFila;
+            vConstruccion := vConstruccion + vFila.valor_area_construida;
         END LOOP;
         vAutoavaluo := round(vTerreno + vConstruccion + vResumen.valor_otras_instalaciones
                              + vResumen.valor_total_comun, 2);
@@ -162,25 +145,56 @@ BEGIN
         vValorizadas := '{}';
         vTerreno := 0;
         vConstruccion := 0;
-        pMensaje := concat('Autoavalúo no generado. ', 'Línea ' || vLinea.secuencia || ': ', SQLERRM);
+        pMensaje := concat('Autoavalúo no generado. ', 'Línea ' || vSecuencia || ': ', SQLERRM);
     END;
 
-    -- Every line gets its row, in status R too, so that no earlier figure stays on the screen.
-    DELETE FROM caracteristica_valorizada
-     WHERE sec_ejec = pSecEjec AND predio_expediente_id = pPredioExpedienteId
-       AND ano_aplicacion = pAnoAplicacion;
+    -- Every line gets its row, in status R too, so that no earlier figure stays on the screen. A row that
+    -- already holds its figures is left alone, and so are the line and the summary that it refers to.
+    DELETE FROM caracteristica_valorizada c
+     WHERE c.sec_ejec = pSecEjec AND c.predio_expediente_id = pPredioExpedienteId
+       AND c.ano_aplicacion = pAnoAplicacion
+       AND NOT EXISTS (SELECT FROM predio_caracteristica l
+                        WHERE l.sec_ejec = c.sec_ejec AND l.predio_expediente_id = c.predio_expediente_id
+                          AND l.secuencia = c.secuencia);
+    WITH valorizadas AS (
+        SELECT l.sec_ejec, l.predio_expediente_id, pAnoAplicacion AS ano_aplicacion, l.secuencia,
+               coalesce(v.antiguedad_construccion, 0) AS antiguedad_construccion,
+               coalesce(v.valor_unitario, 0) AS valor_unitario,
+               coalesce(v.valor_unitario_sobretasa, 0) AS valor_unitario_sobretasa,
+               coalesce(v.porcentaje_depreciacion, 0) AS porcentaje_depreciacion,
+               coalesce(v.monto_depreciado, 0) AS monto_depreciado,
+               coalesce(v.valor_unitario_depreciado, 0) AS valor_unitario_depreciado,
+               coalesce(v.valor_area_construida, 0) AS valor_area_construida
+          FROM predio_caracteristica l
+          LEFT JOIN unnest(vValorizadas) v USING (secuencia)
+         WHERE l.sec_ejec = pSecEjec AND l.predio_expediente_id = pPredioExpedienteId
+    ), cambiadas AS (
+        UPDATE caracteristica_valorizada c
+           SET (antiguedad_construccion, valor_unitario, valor_unitario_sobretasa, porcentaje_depreciacion,
+                monto_depreciado, valor_unitario_depreciado, valor_area_construida)
+             = (n.antiguedad_construccion, n.valor_unitario, n.valor_unitario_sobretasa,
+                n.porcentaje_depreciacion, n.monto_depreciado, n.valor_unitario_depreciado,
+                n.valor_area_construida)
+          FROM valorizadas n
+         WHERE c.sec_ejec = n.sec_ejec AND c.predio_expediente_id = n.predio_expediente_id
+           AND c.ano_aplicacion = n.ano_aplicacion AND c.secuencia = n.secuencia
+           AND (c.antiguedad_construccion, c.valor_unitario, c.valor_unitario_sobretasa,
+                c.porcentaje_depreciacion, c.monto_depreciado, c.valor_unitario_depreciado,
+                c.valor_area_construida)
+               IS DISTINCT FROM
+               (n.antiguedad_construccion, n.valor_unitario, n.valor_unitario_sobretasa,
+                n.porcentaje_depreciacion, n.monto_depreciado, n.valor_unitario_depreciado,
+                n.valor_area_construida)
+    )
     INSERT INTO caracteristica_valorizada (
         sec_ejec, predio_expediente_id, ano_aplicacion, secuencia, antiguedad_construccion,
         valor_unitario, valor_unitario_sobretasa, porcentaje_depreciacion, monto_depreciado,
         valor_unitario_depreciado, valor_area_construida)
-    SELECT l.sec_ejec, l.predio_expediente_id, pAnoAplicacion, l.secuencia,
-           coalesce(v.antiguedad_construccion, 0), coalesce(v.valor_unitario, 0),
-           coalesce(v.valor_unitario_sobretasa, 0), coalesce(v.porcentaje_depreciacion, 0),
-           coalesce(v.monto_depreciado, 0), coalesce(v.valor_unitario_depreciado, 0),
-           coalesce(v.valor_area_construida, 0)
-      FROM predio_caracteristica l
-      LEFT JOIN unnest(vValorizadas) v USING (secuencia)
-     WHERE l.sec_ejec = pSecEjec AND l.predio_expediente_id = pPredioExpedienteId;
+    SELECT sec_ejec, predio_expediente_id, ano_aplicacion, secuencia, antiguedad_construccion,
+           valor_unitario, valor_unitario_sobretasa, porcentaje_depreciacion, monto_depreciado,
+           valor_unitario_depreciado, valor_area_construida
+      FROM valorizadas
+        ON CONFLICT DO NOTHING;
 
     UPDATE predio_resumen
        SET valor_terreno_urbano = vTerreno,
@@ -190,7 +204,7 @@ BEGIN
            estado_proceso = CASE vCausa WHEN 0 THEN 'A' ELSE 'R' END,
            fecha_estado_proceso = util.hoy(),
            cod_error = vCausa,
-           cod_mensa = CASE vCausa WHEN 0 THEN 0 ELSE coalesce(vLinea.secuencia, 0) END
+           cod_mensa = CASE vCausa WHEN 0 THEN 0 ELSE coalesce(vSecuencia, 0) END
      WHERE sec_ejec = pSecEjec AND predio_expediente_id = pPredioExpedienteId
        AND ano_aplicacion = pAnoAplicacion;
     vRespuesta1 := 0;

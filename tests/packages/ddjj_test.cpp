@@ -100,6 +100,29 @@ TEST_F(Assessment, AddsLandLinesAndTypedValuesAndCanBeRepeated)
     }
 }
 
+TEST_F(Assessment, AssessingAgainRewritesOnlyTheLinesWhoseFiguresChanged)
+{
+    const int id = declaracion(titular);
+    linea(id, 1);
+    linea(id, 2);
+    const auto versions = [&] {
+        return rows(
+            "SELECT xmin FROM caracteristica_valorizada WHERE predio_expediente_id = :id ORDER BY secuencia",
+            {{"id", id}});
+    };
+    valorizar(id);
+    const QStringList first = versions();
+    admin->update("predio_caracteristica", {{"area_construida", 50}},
+                  {{"sec_ejec", unit}, {"predio_expediente_id", id}, {"secuencia", 2}});
+    valorizar(id);
+    EXPECT_THAT(lineas(id), ElementsAre("25|718.79|0.00|19|136.57|582.22|58222.000",
+                                        "25|718.79|0.00|19|136.57|582.22|29111.000"));
+    EXPECT_EQ(resumen(id), "A|0|0|700.000|87333.000|88033.000");
+    const QStringList second = versions();
+    EXPECT_EQ(second[0], first[0]);
+    EXPECT_NE(second[1], first[1]);
+}
+
 TEST_F(Assessment, StatusRNamesTheCauseAndLeavesNoValue)
 {
     given("DELETE FROM cuadro_depreciacion WHERE ano_aplicacion = 2026 AND material_predominante = 2");
