@@ -67,6 +67,30 @@ BEGIN
     RETURN pg_try_advisory_lock(util.clave_expediente(pPredioExpedienteId));
 END $$;
 
+-- The version of a declaration's summary in a year: every write of a declaration rewrites it, and xmin names
+-- the transaction that did. NULL while nothing is stored. A function, so that the plan is made once.
+CREATE FUNCTION util.version_expediente(pSecEjec numeric, pPredioExpedienteId numeric, pAnoAplicacion numeric)
+RETURNS text
+LANGUAGE plpgsql STABLE AS $$
+BEGIN
+    RETURN (SELECT xmin::text
+              FROM predio_resumen
+             WHERE sec_ejec = pSecEjec AND predio_expediente_id = pPredioExpedienteId
+               AND ano_aplicacion = pAnoAplicacion);
+END $$;
+
+-- Takes the declaration and, when it is held, answers its version, read after the lock so that no write of
+-- the one who held it before is missed.
+CREATE FUNCTION util.tomar_version_expediente(
+    pSecEjec numeric, pPredioExpedienteId numeric, pAnoAplicacion numeric, OUT tomado boolean, OUT version text)
+LANGUAGE plpgsql AS $$
+BEGIN
+    tomado := util.tomar_expediente(pPredioExpedienteId);
+    IF tomado THEN
+        version := util.version_expediente(pSecEjec, pPredioExpedienteId, pAnoAplicacion);
+    END IF;
+END $$;
+
 CREATE FUNCTION util.soltar_expediente(pPredioExpedienteId numeric) RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN

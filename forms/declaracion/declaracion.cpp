@@ -301,10 +301,11 @@ void Declaracion::irALinea(int posicion)
 void Declaracion::escribir(db::Transaction& tx, const std::function<void()>& sentencias)
 {
     // The connection may have been opened again since the load, without its locks.
-    if (!expedientes::tomar(tx, id()))
+    const std::optional<Value> version = expedientes::tomarVersion(tx, clave());
+    if (!version)
         throw Refusal(expedienteEnUso);
     m_tomado = id();
-    if (expedientes::version(tx, clave()) != m_version)
+    if (*version != m_version)
         throw Refusal("La Declaración Jurada cambió mientras no había conexión.\n"
                       "Restaure los cambios y vuelva a recuperarla.");
     sentencias();

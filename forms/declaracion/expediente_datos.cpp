@@ -111,8 +111,14 @@ bool enUso(db::Executor& db, qint64 id)
 
 Value version(db::Executor& db, const Clave& clave)
 {
-    // Every write of a declaration rewrites its summary, and xmin names the transaction that did.
-    return db.scalar("SELECT xmin::text FROM predio_resumen" + delAno, clave);
+    return db.scalar("SELECT util.version_expediente(:sec_ejec, :id, :ano)", clave);
+}
+
+std::optional<Value> tomarVersion(db::Executor& db, const Clave& clave)
+{
+    const Record fila =
+        db.one("SELECT * FROM util.tomar_version_expediente(:sec_ejec, :id, :ano)", clave).value();
+    return fila["tomado"].flag() ? std::optional(fila["version"]) : std::nullopt;
 }
 
 void marcarEnProceso(db::Executor& db, const Clave& clave)

@@ -38,6 +38,9 @@ void soltar(db::Executor& db, qint64 id);
 bool enUso(db::Executor& db, qint64 id);
 /// Changes with every save, line delete and assessment; null while nothing is stored.
 Value version(db::Executor& db, const Clave& clave);
+/// Takes the declaration and answers its version, read once it is held; nothing when another workstation
+/// holds it.
+std::optional<Value> tomarVersion(db::Executor& db, const Clave& clave);
 
 struct Respuesta {
     bool fallo = false;
