@@ -239,18 +239,23 @@ SELECT pCapital, s.interes, s.ajuste, s.descuento, p.pagado, pCapital + s.intere
                array_agg(x.fecha_pago) AS fechas, array_agg(x.importe_cuota) AS amortizados
           FROM cta_cte_renta_pago x
          WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota) AS p
-  -- Without payments, one stretch from the due date, or the registration, to pAl. Each part is worked out
-  -- once for each instalment, not once for each use (OFFSET 0).
+  -- Without payments, one stretch from the due date, or the registration, to pAl, whose rates and prices
+  -- are looked up only when it has begun. Each part is worked out once for each instalment, not once for
+  -- each use (OFFSET 0).
   LEFT JOIN LATERAL (
        SELECT CASE WHEN pAl <= greatest(pVencimiento, pRegistro) THEN 0.00
-                   ELSE round(pCapital * (h.tasa - d.tasa) / 100 / 30, 2)
+                   ELSE round(pCapital * ((SELECT tasa FROM pago.tasa_antes_de(pSecEjec, pTributo, pAl + 1))
+                                          - (SELECT tasa
+                                               FROM pago.tasa_antes_de(pSecEjec, pTributo,
+                                                                       greatest(pVencimiento, pRegistro) + 1)))
+                              / 100 / 30, 2)
               END AS interes,
-              coalesce(round(pCapital * (a.alza - 0), 2), 0) AS ajuste
-         FROM pago.tasa_antes_de(pSecEjec, pTributo, greatest(pVencimiento, pRegistro) + 1) AS d
-        CROSS JOIN pago.tasa_antes_de(pSecEjec, pTributo, pAl + 1) AS h
-         LEFT JOIN LATERAL pago.alza_de_precios(pSecEjec, pTributo, pPrimerVencimiento, least(pAl, pVencimiento))
-                   AS a
-                ON pPrimerVencimiento IS NOT NULL
+              CASE WHEN pPrimerVencimiento IS NULL THEN 0
+                   ELSE coalesce(round(pCapital * ((SELECT alza
+                                                      FROM pago.alza_de_precios(pSecEjec, pTributo, pPrimerVencimiento,
+                                                                                least(pAl, pVencimiento)))
+                                                   - 0), 2), 0)
+              END AS ajuste
         WHERE pCapital > p.capital_pagado AND p.fechas IS NULL
        OFFSET 0) AS tramo_unico
          ON true
