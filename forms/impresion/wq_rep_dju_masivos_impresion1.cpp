@@ -158,8 +158,8 @@ public:
     }
 
 private:
-    /// The candidates come in the order of their ids, which the list keeps and a run relies on: sorting them
-    /// again would only cost the clerk's time on a whole town.
+    /// The list is in the order of the ids, which a run relies on. The selection hands them in that order,
+    /// and sorting them again would cost the clerk's time on a whole town.
     void carga_datos(const std::vector<Candidato>& candidatos)
     {
         {
@@ -170,6 +170,10 @@ private:
                                   {"Numero_Declaracion", candidato.numero_declaracion},
                                   {"Numero_Recepcion", candidato.numero_recepcion}});
         }
+        if (!std::ranges::is_sorted(candidatos, {}, [](const Candidato& candidato) {
+                return candidato.predio_expediente_id.number();
+            }))
+            registros.setOrder("Predio_Expediente_ID");
         registros.first();
     }
 
