@@ -337,6 +337,9 @@ const Measure massRun("impresion.masiva", [] {
         return Figure{pages / barePrint(pictures, desk.home.filePath("bare.pdf"), pages).time.value * 1e3,
                       "pages/s"};
     };
+    // Once each beforehand, so that neither pays for loading what the other finds loaded.
+    product();
+    bare();
     const std::vector<Figure> speeds = bestInTurns({product, bare}, 3);
     atLeast(0.9, "impresion.masiva 2,000 declarations to PDF", speeds[0], speeds[1]);
 
