@@ -439,24 +439,30 @@ BEGIN
 END $$;
 
 -- What pago.estado_cta_cte answers of the instalments named by pCuentas and pCuotas alone, whatever their
--- state.
+-- state. Folded into the queries of its callers, whose plans are kept.
+CREATE FUNCTION pago.cuotas_nombradas(pPropietarioId numeric, pSecEjec numeric, pCuentas numeric[],
+                                      pCuotas numeric[])
+RETURNS SETOF pago.cuota_cta_cte
+LANGUAGE sql STABLE AS $$
+SELECT e.*
+  FROM unnest(pCuentas, pCuotas) AS k (cta_cte_renta_id, cuota)
+  JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
+  JOIN pago.cuota_vigente q USING (cta_cte_renta_id, cuota)
+ CROSS JOIN LATERAL pago.primer_vencimiento(q.cta_cte_renta_id, q.cuota, q.trasladada) AS f
+ CROSS JOIN LATERAL pago.cuota_de(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id,
+                                  q.cuota, q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
+                                  q.fecha_registro, f.vencimiento, q.numero_recibo_emision, q.importe_emision) AS e
+ WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
+ ORDER BY q.ano_aplicacion, q.cuota
+$$;
+
 CREATE FUNCTION pago.estado_de_cuotas(pPropietarioId numeric, pSecEjec numeric, pCuentas numeric[],
                                       pCuotas numeric[])
 RETURNS SETOF pago.cuota_cta_cte
 LANGUAGE plpgsql STABLE
 SET plan_cache_mode = force_generic_plan AS $$
 BEGIN
-    RETURN QUERY
-    SELECT e.*
-      FROM unnest(pCuentas, pCuotas) AS k (cta_cte_renta_id, cuota)
-      JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
-      JOIN pago.cuota_vigente q USING (cta_cte_renta_id, cuota)
-     CROSS JOIN LATERAL pago.primer_vencimiento(q.cta_cte_renta_id, q.cuota, q.trasladada) AS f
-     CROSS JOIN LATERAL pago.cuota_de(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id,
-                                      q.cuota, q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
-                                      q.fecha_registro, f.vencimiento, q.numero_recibo_emision, q.importe_emision) AS e
-     WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
-     ORDER BY q.ano_aplicacion, q.cuota;
+    RETURN QUERY SELECT * FROM pago.cuotas_nombradas(pPropietarioId, pSecEjec, pCuentas, pCuotas);
 END $$;
 
 -- Answers 0 when the unit can collect the tribute, or a code of mensaje_error.
@@ -650,7 +656,8 @@ CREATE FUNCTION pago.cobra_cuotas(
     pImportes numeric[],
     pNumeroRecibo text)
 RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
-LANGUAGE plpgsql AS $$
+LANGUAGE plpgsql
+SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
     vRespuesta smallint := pago.paga_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pAnosAplicacion, pCuotas,
                                             pImportes, pNumeroRecibo);
@@ -659,6 +666,6 @@ BEGIN
         RETURN QUERY SELECT vRespuesta, NULL::pago.cuota_cta_cte;
     ELSE
         RETURN QUERY SELECT 0::smallint, e
-                       FROM pago.estado_de_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pCuotas) AS e;
+                       FROM pago.cuotas_nombradas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pCuotas) AS e;
     END IF;
 END $$;
