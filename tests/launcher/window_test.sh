@@ -124,6 +124,11 @@ in_window '^Vista Preliminar' Escape
 in_window "$main"
 until_true "the receipt was not made" test "$(receipts)" == 1
 
+# Back by Ctrl+F6 from a screen that the menu opened, the keys go where the caret was left: the cashier's
+# number box, where the next receipt begins.
+in_window "$main" F10 Right Return ctrl+F6 type:90000018 alt+d End Return
+in_window '^Detalle del Pago$' Escape
+
 # The declaration opens inside the main window, and its search window under the bars.
 bars "$VASK_HOME/before.png"
 in_window "$main" F10 Right Right Right Return F3
