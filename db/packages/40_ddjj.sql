@@ -17,6 +17,19 @@ BEGIN
     RETURN round(pArancel * pArea, 2);
 END $$;
 
+-- Marks the declaration as being assessed. Its commit does not wait for the disk: the assessment's commit,
+-- which does, takes the mark there too, and a server that failed before would leave the declaration as
+-- unassessed as the mark says.
+CREATE FUNCTION ddjj.marcar_en_proceso(pSecEjec numeric, pPredioExpedienteId numeric, pAnoAplicacion numeric)
+RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM set_config('synchronous_commit', 'off', true);
+    UPDATE predio_resumen SET estado_proceso = 'P'
+     WHERE sec_ejec = pSecEjec AND predio_expediente_id = pPredioExpedienteId
+       AND ano_aplicacion = pAnoAplicacion;
+END $$;
+
 -- Answers 0 when it left the declaration in status A or R, and 1 when there is nothing to assess.
 -- In status R, cod_error holds the cause (the last digit of the SQLSTATE raised), cod_mensa the
 -- number of the line at fault or 0, and every computed amount is 0.

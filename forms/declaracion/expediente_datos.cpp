@@ -123,7 +123,7 @@ std::optional<Value> tomarVersion(db::Executor& db, const Clave& clave)
 
 void marcarEnProceso(db::Executor& db, const Clave& clave)
 {
-    db.execute("UPDATE predio_resumen SET estado_proceso = 'P'" + delAno, clave);
+    db.execute("SELECT ddjj.marcar_en_proceso(:sec_ejec, :id, :ano)", clave);
 }
 
 Respuesta generarAutoavaluo(db::Executor& db, const Clave& clave)

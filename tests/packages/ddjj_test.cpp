@@ -123,6 +123,21 @@ TEST_F(Assessment, AssessingAgainRewritesOnlyTheLinesWhoseFiguresChanged)
     EXPECT_NE(second[1], first[1]);
 }
 
+TEST_F(Assessment, OnlyTheMarkOfAnAssessmentUnderWayCommitsWithoutWaitingForTheDisk)
+{
+    const int id = declaracion(titular);
+    // As on an office's server; the throw-away one never waits.
+    connection->execute("SET synchronous_commit = on");
+    {
+        db::Transaction tx(*connection);
+        tx.execute("SELECT ddjj.marcar_en_proceso(:sec_ejec, :id, 2026)", {{"id", id}});
+        EXPECT_EQ(tx.scalar("SHOW synchronous_commit"), "off");
+        tx.commit();
+    }
+    EXPECT_EQ(resumen(id), "P|0|0|0.000|0.000|0.000");
+    EXPECT_EQ(connection->scalar("SHOW synchronous_commit"), "on");
+}
+
 TEST_F(Assessment, StatusRNamesTheCauseAndLeavesNoValue)
 {
     given("DELETE FROM cuadro_depreciacion WHERE ano_aplicacion = 2026 AND material_predominante = 2");
