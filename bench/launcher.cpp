@@ -125,8 +125,10 @@ const Measure realProgram("launcher.program", [] {
     // The first start of each fills the caches of the disk and of the fonts.
     toLogin();
     toBare();
-    const std::vector<Figure> best = bestInTurns({toLogin, toBare});
-    // Beyond the floor, it reads its settings, the schema's version, its unit and whether it has users.
+    // A start is short and the machine's spells are long, so it takes more turns than most.
+    const std::vector<Figure> best = bestInTurns({toLogin, toBare}, 10);
+    // Beyond the floor, it reads its settings, checks the schema's version and its unit, keeps the unit's
+    // name locally, asks whether the unit has users, and shows a note and the backdrop.
     atMost(2, "launcher.program start to login, to a bare start", best[0], best[1]);
 
     outputOf("xdotool", QString("windowfocus --sync %1 key a n a Return s o l Return")
