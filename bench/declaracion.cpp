@@ -69,7 +69,8 @@ Figure timeToAssess(Declaracion& dj, db::Connection& connection)
     return time;
 }
 
-// Durable, against pgbench's transaction.
+// On a server that waits for the disk at each commit, against a transaction of pgbench's default script (five
+// statements and a commit) taken in turns with it.
 const Measure assessment("declaracion.assessment", [] {
     const auto connection = city(metropolis, Records::Declarations).connect();
     DataSession cursors;
