@@ -21,7 +21,7 @@ void DatosImpresos::vaciar()
         m_cursors[cursor.nombre].clear();
 }
 
-void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vector<Value>& expedientes,
+void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
                            const std::function<void(bool)>& leida, const std::function<bool()>& usarLote)
 {
     vaciar();
@@ -31,7 +31,7 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
     };
     const auto lote = [&](size_t desde) {
         const size_t hasta = std::min(desde + expedientesPorLote, expedientes.size());
-        return std::vector(expedientes.begin() + desde, expedientes.begin() + hasta);
+        return std::vector<Value>(expedientes.begin() + desde, expedientes.begin() + hasta);
     };
     // The server reads the next batch while this one is used. The rows of a declaration without a titular
     // are read too, and belong to no row of the master.

@@ -25,7 +25,7 @@ public:
     /// whether it will be printed. With `usarLote`, each batch takes the place of the one before and is
     /// handed to it, related and at its first row, and the reading stops when it answers false; without,
     /// the cursors end with every batch.
-    void llenar(db::Connection& connection, int ano, const std::vector<Value>& expedientes,
+    void llenar(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
                 const std::function<void(bool tieneTitular)>& leida,
                 const std::function<bool()>& usarLote = {});
     void vaciar();

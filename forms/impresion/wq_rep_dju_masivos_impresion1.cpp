@@ -56,7 +56,7 @@ public:
     /// A job of no more pages than this ends before a dialog would be read.
     static constexpr int paginasSinDialogo = 10;
 
-    Tiraje(Messenger& say, const Cursor& maestro, const std::vector<Value>& expedientes,
+    Tiraje(Messenger& say, const Cursor& maestro, const std::vector<qint64>& expedientes,
            const std::vector<report::Layout>& layouts)
         : m_say(say), m_maestro(maestro), m_expedientes(expedientes)
     {
@@ -126,8 +126,7 @@ private:
     {
         const qint64 total = std::ssize(m_expedientes);
         const qint64 numero =
-            std::ranges::lower_bound(m_expedientes, expediente.number(), {}, &Value::number) -
-            m_expedientes.begin() + 1;
+            std::ranges::lower_bound(m_expedientes, expediente.integer()) - m_expedientes.begin() + 1;
         return {"Impresión masiva",
                 QString("Declaración %1 de %2").arg(Decimal(numero).grouped(0), Decimal(total).grouped(0)),
                 numero, total};
@@ -135,7 +134,7 @@ private:
 
     Messenger& m_say;
     const Cursor& m_maestro;
-    const std::vector<Value>& m_expedientes;
+    const std::vector<qint64>& m_expedientes;
     std::vector<Trabajo> m_trabajos;
     bool m_detener = false;
 };
@@ -264,9 +263,9 @@ private:
         m_omision.clear();
         m_expedientes.clear();
         m_conTitular = 0;
-        std::vector<Value>& expedientes = m_expedientes;
+        std::vector<qint64>& expedientes = m_expedientes;
         for (const CursorRow& registro : registros.rowsWhere({{"Seleccionado", 1}}))
-            expedientes.push_back(registro["Predio_Expediente_ID"]);
+            expedientes.push_back(registro["Predio_Expediente_ID"].integer());
         if (refuse({{expedientes.empty(), sinMarcas}}))
             return false;
 
@@ -305,7 +304,8 @@ private:
     /// The note for a declaration that the run has skipped.
     QString m_omision;
     /// The declarations of the last run, in ascending order, and how many of them have a titular.
-    std::vector<Value> m_expedientes;
+    /// As whole numbers, which a town of them holds in a quarter of the room.
+    std::vector<qint64> m_expedientes;
     int m_conTitular = 0;
     Cursor& registros =
         localCursor("cuRegSeleccionados", "Predio_Expediente_ID N(10), Numero_Declaracion C(10), "
