@@ -254,6 +254,7 @@ void Connection::open()
     keywords.push_back(nullptr);
     values.push_back(nullptr);
 
+    m_prepared.clear();
     m_handle.reset(PQconnectdbParams(keywords.data(), values.data(), /*expand_dbname=*/0));
     try {
         if (PQstatus(m_handle.get()) != CONNECTION_OK)
@@ -291,6 +292,43 @@ Result Connection::send(const QString& sql, const Record& parameters)
     return outcome(PQexecParams(m_handle.get(), bound.sql, static_cast<int>(bound.values.size()), nullptr,
                                 bound.values.data(), nullptr, nullptr, 0),
                    sql);
+}
+
+Result Connection::queryPrepared(const QString& sql, const Record& parameters)
+{
+    settleAhead();
+    open();
+    return sendPrepared(sql, parameters);
+}
+
+Result Connection::sendPrepared(const QString& sql, const Record& parameters)
+{
+    settleAhead();
+    if (!m_handle)
+        throw connectionLost(sql);
+    const Bound bound = bind(sql, parameters, m_standing);
+    const int count = static_cast<int>(bound.values.size());
+    QByteArray name = m_prepared.value(sql);
+    const bool fresh = name.isEmpty();
+    if (fresh) {
+        // Kept only once the server has taken it: a failed one is tried afresh the next time.
+        name = "vask_" + QByteArray::number(++m_lastPrepared);
+        outcome(PQprepare(m_handle.get(), name, bound.sql, count, nullptr), sql);
+        m_prepared.insert(sql, name);
+    }
+    try {
+        return outcome(PQexecPrepared(m_handle.get(), name, count, bound.values.data(), nullptr, nullptr, 0),
+                       sql);
+    } catch (const Error& error) {
+        // A table or type that it reads has changed the shape of its rows since it was parsed: it is parsed
+        // again, at once outside a transaction, where the failed statement did nothing.
+        if (fresh || error.sqlState() != "0A000" || !m_handle)
+            throw;
+        m_prepared.remove(sql);
+        if (m_transaction)
+            throw;
+        return sendPrepared(sql, parameters);
+    }
 }
 
 Result Connection::outcome(pg_result* rows, const QString& sql)
@@ -333,6 +371,11 @@ Transaction::~Transaction()
 Result Transaction::query(const QString& sql, const Record& parameters)
 {
     return m_connection.send(sql, parameters);
+}
+
+Result Transaction::queryPrepared(const QString& sql, const Record& parameters)
+{
+    return m_connection.sendPrepared(sql, parameters);
 }
 
 void Transaction::commit()

@@ -2,6 +2,8 @@
 
 #include "db/executor.h"
 
+#include <QHash>
+
 #include <deque>
 #include <functional>
 
@@ -65,6 +67,7 @@ public:
     void bindAlways(const QString& name, const Value& value) { m_standing.set(name, value); }
 
     Result query(const QString& sql, const Record& parameters = {}) override;
+    Result queryPrepared(const QString& sql, const Record& parameters = {}) override;
     /// Sends a statement outside a transaction without waiting for it; several may be on their way at
     /// once, each answered in turn. The next statement on this connection, or Ahead::take, waits for them
     /// first.
@@ -79,6 +82,8 @@ private:
 
     bool isAlive() const;
     Result send(const QString& sql, const Record& parameters);
+    /// As send, by the statement kept for `sql`, prepared first if there is none.
+    Result sendPrepared(const QString& sql, const Record& parameters);
     /// Throws as a statement would when the result is not what it asked for.
     Result outcome(pg_result* rows, const QString& sql);
     /// Takes the answers of the statements sent ahead, if there are any.
@@ -90,6 +95,9 @@ private:
     Record m_standing;
     Transaction* m_transaction = nullptr;
     std::deque<std::shared_ptr<Ahead::State>> m_ahead;
+    /// The name of the statement kept on the server for each text; they last as long as the handle.
+    QHash<QString, QByteArray> m_prepared;
+    int m_lastPrepared = 0;
 };
 
 /// Begins on creation and rolls back on destruction unless it was committed. Transactions do not nest.
@@ -100,6 +108,7 @@ public:
     ~Transaction();
 
     Result query(const QString& sql, const Record& parameters = {}) override;
+    Result queryPrepared(const QString& sql, const Record& parameters = {}) override;
     /// Throws unless the server really committed.
     void commit();
 

@@ -19,6 +19,9 @@ struct Query {
 class Executor {
 public:
     virtual Result query(const QString& sql, const Record& parameters = {}) = 0;
+    /// As query, for a statement run often whose plan does not hang on its values (a call of a function, a
+    /// write by key): the connection parses it once and keeps it until it closes.
+    virtual Result queryPrepared(const QString& sql, const Record& parameters = {}) = 0;
 
     /// Answers the number of rows touched.
     int execute(const QString& sql, const Record& parameters = {});

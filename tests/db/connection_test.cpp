@@ -120,6 +120,34 @@ TEST_F(Connection, StatementsSentAheadAnswerInTurnWhenTakenWhateverRanMeanwhile)
         << "nothing ahead inside a transaction";
 }
 
+TEST_F(Connection, APreparedStatementOutlivesARollbackAndIsPreparedAgainWhenItCannotServe)
+{
+    const QString nombre = "SELECT nombre FROM t WHERE id = :id";
+    connection->insert("t", {{"id", 1}, {"nombre", "uno"}});
+    {
+        db::Transaction tx(*connection);
+        EXPECT_EQ(tx.queryPrepared(nombre, {{"id", 1}}).value(0, 0), "uno");
+    }
+    EXPECT_EQ(connection->queryPrepared(nombre, {{"id", 1}}).value(0, 0), "uno") << "kept past the rollback";
+
+    const QString otra = "SELECT id FROM t WHERE nombre = :nombre";
+    {
+        db::Transaction tx(*connection);
+        failureOf([&] { tx.query("SELECT nada FROM t"); });
+        EXPECT_EQ(failureOf([&] { tx.queryPrepared(otra, {{"nombre", "uno"}}); }).sqlState(), "25P02");
+    }
+    EXPECT_EQ(connection->queryPrepared(otra, {{"nombre", "uno"}}).value(0, 0), 1)
+        << "a refused one is not kept";
+
+    const QString todo = "SELECT * FROM t WHERE id = :id";
+    EXPECT_EQ(connection->queryPrepared(todo, {{"id", 1}}).columns().size(), 4u);
+    admin->query("ALTER TABLE t ADD COLUMN nota text");
+    EXPECT_EQ(connection->queryPrepared(todo, {{"id", 1}}).columns().size(), 5u) << "parsed again";
+
+    cutConnection();
+    EXPECT_EQ(connection->queryPrepared(nombre, {{"id", 1}}).value(0, 0), "uno") << "prepared on the new one";
+}
+
 TEST_F(Connection, ACommitWithoutAnAnswerAsksTheClerkToCheckBeforeRepeating)
 {
     db::Transaction tx(*connection);

@@ -59,7 +59,7 @@ qint64 escribirRecibo(db::Transaction& tx, const Recibo& recibo, const Decimal& 
         importes.emplace_back(forma.importe);
     }
     return tx
-        .scalar(
+        .queryPrepared(
             R"(WITH reservado AS (
                    SELECT id, pg_advisory_xact_lock(:candado + id),
                           set_config('idle_in_transaction_session_timeout', '20s', true)
@@ -96,6 +96,7 @@ qint64 escribirRecibo(db::Transaction& tx, const Recibo& recibo, const Decimal& 
              {"bancos", db::arrayOf(bancos)},
              {"numeros", db::arrayOf(numeros)},
              {"importes", db::arrayOf(importes)}})
+        .value(0, 0)
         .integer();
 }
 
@@ -110,12 +111,12 @@ db::Result pagarCuotas(db::Transaction& tx, const Recibo& recibo, const QString&
         cuotas.emplace_back(cuota.cuota);
         importes.emplace_back(cuota.importe);
     }
-    db::Result pagadas = tx.query(funcion, {{"propietario", recibo.propietario},
-                                            {"cuentas", db::arrayOf(cuentas)},
-                                            {"anos", db::arrayOf(anos)},
-                                            {"cuotas", db::arrayOf(cuotas)},
-                                            {"importes", db::arrayOf(importes)},
-                                            {"numero", numeroGuardado(recibo.numero)}});
+    db::Result pagadas = tx.queryPrepared(funcion, {{"propietario", recibo.propietario},
+                                                    {"cuentas", db::arrayOf(cuentas)},
+                                                    {"anos", db::arrayOf(anos)},
+                                                    {"cuotas", db::arrayOf(cuotas)},
+                                                    {"importes", db::arrayOf(importes)},
+                                                    {"numero", numeroGuardado(recibo.numero)}});
     if (const Value codigo = pagadas.isEmpty() ? Value(0) : pagadas.value(0, 0); codigo != 0)
         throw rechazo(tx, codigo, "Error");
     return pagadas;
@@ -166,10 +167,11 @@ bool numeroUsado(db::Executor& db, qint64 numero)
 db::Result deudaPredial(db::Executor& db, qint64 propietario)
 {
     // A single statement sees one state of the accounts, and needs no transaction of its own.
-    db::Result deuda = db.query(R"(SELECT c.respuesta, (c.cuota).*
+    db::Result deuda =
+        db.queryPrepared(R"(SELECT c.respuesta, (c.cuota).*
                                      FROM pago.cuotas_por_cobrar(:propietario, :sec_ejec, :tributo) AS c
                                     ORDER BY (c.cuota).ano_aplicacion, (c.cuota).cuota, (c.cuota).cta_cte_renta_id)",
-                                {{"propietario", propietario}, {"tributo", cuentas::impuestoPredial}});
+                         {{"propietario", propietario}, {"tributo", cuentas::impuestoPredial}});
     if (const Value codigo = deuda.isEmpty() ? Value(0) : deuda.value(0, 0); codigo != 0)
         throw rechazo(db, codigo, avisoDelPrograma);
     return deuda;
