@@ -118,17 +118,19 @@ private:
     }
 
     /// The commands wait while a screen has the keyboard, and so do the pads' access keys, which would
-    /// otherwise take the screen's own. Opening the menu leaves the screen.
+    /// otherwise take the screen's own. Opening the menu leaves the screen. A modal box, which is no screen,
+    /// keeps the menu out of reach just as well, and it must not look ready.
     void followActiveWindow()
     {
         const QWidget* popup = QApplication::activePopupWidget();
         const bool menuInUse = (m_menuBar && m_menuBar->activeAction()) || (popup && popup->parent() == this);
-        const bool inScreen = !menuInUse && std::ranges::any_of(m_session.screens, &Screen::isActive);
+        const bool away = !menuInUse && (QApplication::activeModalWidget() ||
+                                         std::ranges::any_of(m_session.screens, &Screen::isActive));
         for (QAction* action : m_commandBars)
-            action->setEnabled(!inScreen);
+            action->setEnabled(!away);
         // A pad renamed while the menu is open would close it.
         for (auto [pad, title] : m_titles.asKeyValueRange())
-            if (const QString shown = inScreen ? QString(title).remove('&') : title;
+            if (const QString shown = away ? QString(title).remove('&') : title;
                 !menuInUse && pad->text() != shown)
                 pad->setText(shown);
     }

@@ -37,6 +37,22 @@ TEST_F(MainWindowTest, TheKeyboardGoesBetweenTheMenuAndTheScreens)
     });
     const QAction* about = window.findChild<QMenu*>("PR_000100")->actions()[1];
 
+    // A box keeps the menu out of reach as a screen does, and the pads must not offer their keys meanwhile.
+    const QAction* pad = window.menuBar()->actions()[0];
+    EXPECT_EQ(pad->text(), "&Sistema");
+    act([&] {
+        QDialog box(&window);
+        box.setObjectName("box");
+        box.exec();
+    });
+    EXPECT_EQ(front(), "box");
+    EXPECT_EQ(pad->text(), "Sistema");
+    EXPECT_FALSE(about->isEnabled());
+    press(Qt::Key_Escape);
+    EXPECT_NE(front(), "box");
+    EXPECT_EQ(pad->text(), "&Sistema");
+    EXPECT_TRUE(about->isEnabled());
+
     press(Qt::Key_F10);
     chooseEntry("Acerca de VASK");
     EXPECT_EQ(front(), "acerca");
