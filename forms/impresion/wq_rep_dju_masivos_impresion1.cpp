@@ -236,7 +236,10 @@ private:
         });
         for (size_t trabajo = 0; trabajo < trabajos.size(); ++trabajo)
             tiraje.terminar(trabajo, trabajos[trabajo]->finish());
-        say.information(tiraje.resumen(m_conTitular));
+        // The summary takes the place of the job's dialog, which would otherwise stay up behind it.
+        const QString resumen = tiraje.resumen(m_conTitular);
+        say.endAdvance();
+        say.information(resumen);
         // The dialog of a long job has taken this note's place.
         if (!m_omision.isEmpty())
             say.progress(m_omision);

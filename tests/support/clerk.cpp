@@ -393,6 +393,8 @@ Answer RecordingMessenger::present(const Message& message)
     all.push_back(message);
     if (message.waits() && m_connection && m_connection->transaction())
         ADD_FAILURE() << "Shown while a transaction was open: " << message.text.toStdString();
+    if (message.waits() && m_advancing)
+        ADD_FAILURE() << "Shown over a job's dialog that is still up: " << message.text.toStdString();
     if (message.buttons == Message::Buttons::Ok)
         return Answer::Ok;
     if (!answers.isEmpty())
@@ -406,6 +408,7 @@ bool RecordingMessenger::advance(const Advance& advance)
     if (advance.done < 1 || advance.done > advance.total)
         ADD_FAILURE() << "A job's dialog out of its range: " << advance.done << " of " << advance.total;
     advances << advance.text;
+    m_advancing = true;
     return cancelAt == 0 || advances.size() < cancelAt;
 }
 

@@ -92,6 +92,7 @@ public:
 
     void clearNote() override {}
     bool advance(const Advance& advance) override;
+    void endAdvance() override { m_advancing = false; }
 
     /// The texts of a long job's dialog, each time that it moved.
     QStringList advances;
@@ -109,6 +110,8 @@ private:
     Answer present(const Message& message) override;
     const db::Connection* m_connection;
     size_t m_taken = 0;
+    /// A job's dialog is up, and a box shown now would stand over it.
+    bool m_advancing = false;
 };
 
 /// Matches a QString that contains the text.
