@@ -66,19 +66,32 @@ QPoint WorkArea::keptInside(QRect placed, const QRect& area)
 }
 
 /// When the area shrinks, as when the status line appears or the window is made smaller, every screen is
-/// kept whole in sight: moved back inside, and made smaller where it can be.
+/// kept whole in sight: moved back inside, and made smaller where it can be. When the room comes back, a
+/// screen so pushed goes back to where it was, rather than staying where the shrinking left it.
 void WorkArea::resizeEvent(QResizeEvent* event)
 {
     QMdiArea::resizeEvent(event);
     // The backdrop is drawn to the area's size, and a part left from before would be out of place.
     viewport()->update();
+    constexpr const char* placedBefore = "placedBeforeTheAreaShrank";
+    constexpr const char* pushedTo = "pushedWhenTheAreaShrank";
     const QRect area = viewport()->rect();
     for (QMdiSubWindow* frame : subWindowList()) {
-        if (!frame->widget() || !frame->isVisible() || area.contains(frame->geometry()))
+        if (!frame->widget() || !frame->isVisible())
             continue;
+        // A screen that the clerk has moved since stays where it was put.
+        QRect before = frame->property(placedBefore).toRect();
+        if (frame->geometry() != frame->property(pushedTo).toRect())
+            before = {};
+        if (area.contains(frame->geometry()) && before.isNull())
+            continue;
+        const QRect wanted = before.isNull() ? frame->geometry() : before;
         const QSize margins = frame->size() - frame->widget()->size();
-        frame->resize(frame->size().boundedTo(area.size()).expandedTo(smallest(*frame->widget(), margins)));
-        frame->move(keptInside(frame->geometry(), area));
+        frame->resize(wanted.size().boundedTo(area.size()).expandedTo(smallest(*frame->widget(), margins)));
+        frame->move(keptInside(QRect(wanted.topLeft(), frame->size()), area));
+        const bool whole = frame->geometry() == wanted;
+        frame->setProperty(placedBefore, whole ? QVariant() : QVariant(wanted));
+        frame->setProperty(pushedTo, whole ? QVariant() : QVariant(frame->geometry()));
     }
 }
 

@@ -60,10 +60,14 @@ TEST_F(Desk, AScreenTallerThanTheAreaIsCutOffNeverSqueezedAndComesWholeWhenThere
     // The status line takes room from a screen that just fits, which moves up to stay whole.
     act([this] { desk().showMaximized(); });
     act([this] { frame().move(0, area().height() - frame().height()); });
+    const QRect placed = frame().geometry();
     act([this] { desk().statusBar()->show(); });
     EXPECT_TRUE(area().contains(frame().geometry()));
     click("Último");
     EXPECT_EQ(tall().pulsado, 10);
+    // Where it was, once the status line has gone again.
+    act([this] { desk().statusBar()->hide(); });
+    EXPECT_EQ(frame().geometry(), placed);
 }
 
 TEST_F(Desk, AScreenKeepsItsHotKeysWhenThePanelThatHeldTheCaretIsLocked)
