@@ -107,17 +107,24 @@ struct Bound {
     std::vector<const char*> values;
 };
 
-Bound bind(const QString& sql, const Record& parameters, const Record& standing)
+Bound bindValues(const QStringList& names, const Record& parameters, const Record& standing)
 {
-    const Numbered numbered = numberParameters(sql);
-    Bound bound{numbered.sql.toUtf8(), {}, {}};
-    for (const QString& name : numbered.names) {
+    Bound bound;
+    for (const QString& name : names) {
         const Value* value = parameters.find(name);
         if (!value && !(value = standing.find(name)))
             throwUnknown("el parámetro", name);
         bound.texts << wireText(*value);
         bound.values.push_back(value->isNull() ? nullptr : bound.texts.constLast().constData());
     }
+    return bound;
+}
+
+Bound bind(const QString& sql, const Record& parameters, const Record& standing)
+{
+    const Numbered numbered = numberParameters(sql);
+    Bound bound = bindValues(numbered.names, parameters, standing);
+    bound.sql = numbered.sql.toUtf8();
     return bound;
 }
 
@@ -306,18 +313,21 @@ Result Connection::sendPrepared(const QString& sql, const Record& parameters)
     settleAhead();
     if (!m_handle)
         throw connectionLost(sql);
-    const Bound bound = bind(sql, parameters, m_standing);
-    const int count = static_cast<int>(bound.values.size());
-    QByteArray name = m_prepared.value(sql);
-    const bool fresh = name.isEmpty();
+    Prepared statement = m_prepared.value(sql);
+    const bool fresh = statement.name.isEmpty();
     if (fresh) {
         // Kept only once the server has taken it: a failed one is tried afresh the next time.
-        name = "vask_" + QByteArray::number(++m_lastPrepared);
-        outcome(PQprepare(m_handle.get(), name, bound.sql, count, nullptr), sql);
-        m_prepared.insert(sql, name);
+        const Numbered numbered = numberParameters(sql);
+        statement = {"vask_" + QByteArray::number(++m_lastPrepared), numbered.names};
+        outcome(PQprepare(m_handle.get(), statement.name, numbered.sql.toUtf8(),
+                          static_cast<int>(numbered.names.size()), nullptr),
+                sql);
+        m_prepared.insert(sql, statement);
     }
+    const Bound bound = bindValues(statement.names, parameters, m_standing);
     try {
-        return outcome(PQexecPrepared(m_handle.get(), name, count, bound.values.data(), nullptr, nullptr, 0),
+        return outcome(PQexecPrepared(m_handle.get(), statement.name, static_cast<int>(bound.values.size()),
+                                      bound.values.data(), nullptr, nullptr, 0),
                        sql);
     } catch (const Error& error) {
         // A table or type that it reads has changed the shape of its rows since it was parsed: it is parsed

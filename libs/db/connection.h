@@ -95,8 +95,13 @@ private:
     Record m_standing;
     Transaction* m_transaction = nullptr;
     std::deque<std::shared_ptr<Ahead::State>> m_ahead;
-    /// The name of the statement kept on the server for each text; they last as long as the handle.
-    QHash<QString, QByteArray> m_prepared;
+    /// A statement kept on the server, with the names of its values in their order.
+    struct Prepared {
+        QByteArray name;
+        QStringList names;
+    };
+    /// For each text; they last as long as the handle.
+    QHash<QString, Prepared> m_prepared;
     int m_lastPrepared = 0;
 };
 
