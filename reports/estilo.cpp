@@ -12,7 +12,7 @@ public:
     {
         constexpr double yearWidth = 220;
         const double yearLeft = width - yearWidth;
-        Band band;
+        Band band = scope.band();
         const double y = band.text(0, 0, yearLeft - 40, m_membrete.unidad.text(scope), {Font::Large});
         band.text(0, y + 4, yearLeft, "Administración Tributaria - Rentas", {.colour = ink::label});
 
@@ -45,7 +45,7 @@ public:
     Band operator()(const Scope& scope, double width) const
     {
         constexpr double top = 40;
-        Band band;
+        Band band = scope.band();
         band.rule(0, top - 10, width);
         band.text(0, top, width, emision(scope.session), {Font::Small, Align::Left, ink::label});
         band.text(0, top, width, m_nombre, {Font::Small, Align::Centre, ink::label});

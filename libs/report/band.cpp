@@ -104,7 +104,7 @@ double Band::text(double x, double y, double width, const QString& text, TextSty
         const double indent = style.align == Align::Left    ? 0
                               : style.align == Align::Right ? slack
                                                             : slack / 2;
-        if (fit.length > 0)
+        if (m_drawn && fit.length > 0)
             m_lines.push_back({{x + indent, y + face.ascent},
                                rest.left(fit.length),
                                style,
@@ -119,13 +119,15 @@ double Band::text(double x, double y, double width, const QString& text, TextSty
 
 void Band::shade(const QRectF& area, QRgb colour)
 {
-    m_shades.push_back({area, colour});
+    if (m_drawn)
+        m_shades.push_back({area, colour});
     growTo(area.bottom());
 }
 
 void Band::frame(const QRectF& area)
 {
-    m_frames.push_back(area);
+    if (m_drawn)
+        m_frames.push_back(area);
     growTo(area.bottom());
 }
 

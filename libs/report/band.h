@@ -34,6 +34,11 @@ struct TextStyle {
 /// A strip of the page that is never split. Its origin is the left margin at its own top.
 class Band {
 public:
+    /// A band that is only measured keeps nothing to draw, which is all that counting pages needs.
+    enum class Use { Draw, Measure };
+
+    explicit Band(Use use = Use::Draw) : m_drawn(use == Use::Draw) {}
+
     /// Wraps the text to the width and answers the y below it. Nothing is ever cut, and a blank text takes
     /// one line. The band grows to hold whatever is put in it.
     double text(double x, double y, double width, const QString& text, TextStyle style = {});
@@ -61,6 +66,7 @@ private:
     std::vector<QRectF> m_frames;
     std::vector<Line> m_lines;
     double m_height = 0;
+    bool m_drawn;
 };
 
 } // namespace vask::report

@@ -30,9 +30,8 @@ double cell(Band& band, double left, double right, double y, const QString& text
 }
 
 /// The gap before a block, and its title if it has one.
-Band titleBand(const QString& title, double width)
+Band titleBand(Band band, const QString& title, double width)
 {
-    Band band;
     band.growTo(blockGap);
     if (!title.isEmpty()) {
         const double bottom = cell(band, 0, width, blockGap, title.toUpper(), {Font::Bold});
@@ -77,12 +76,12 @@ private:
 
     Band head() const
     {
-        Band band = titleBand(m_table.title, m_flow.width());
+        Band band = titleBand(m_flow.scope().band(), m_table.title, m_flow.width());
         const double top = band.height();
         // The headings stand on a common line, next to the rows they head.
         std::vector<double> heights;
         for (size_t index = 0; const Column& column : m_table.columns) {
-            Band probe;
+            Band probe(Band::Use::Measure);
             heights.push_back(
                 cell(probe, m_edges[index], m_edges[index + 1], 0, column.heading, headStyle(column)));
             ++index;
@@ -101,7 +100,7 @@ private:
 
     Band wideLine(const QString& text, TextStyle style) const
     {
-        Band band;
+        Band band = m_flow.scope().band();
         band.rule(0, cell(band, 0, m_flow.width(), linePadding, text, style), m_flow.width());
         return band;
     }
@@ -110,7 +109,7 @@ private:
     {
         m_flow.each(end - first, [&](int row) {
             m_walk.go(first + row);
-            Band band;
+            Band band = m_flow.scope().band();
             cells(band, 0, Font::Body,
                   [&](const Column& column) { return column.value.text(m_flow.scope()); });
             band.rule(0, band.height(), m_flow.width(), first + row + 1 < end ? ink::faintRule : ink::rule);
@@ -143,7 +142,7 @@ private:
         const auto totalled = std::ranges::find_if(m_table.columns, &Column::isTotalled);
         if (totalled == m_table.columns.end())
             return;
-        Band band;
+        Band band = m_flow.scope().band();
         if (totalled != m_table.columns.begin())
             cell(band, 0, m_edges[totalled - m_table.columns.begin()], 0, label, {Font::Bold, Align::Right});
         cells(band, 0, Font::Bold, [&](const Column& column) {
@@ -158,7 +157,7 @@ private:
     {
         if (m_table.countLabel.isEmpty())
             return;
-        Band band;
+        Band band = m_flow.scope().band();
         cell(band, 0, m_flow.width(), linePadding,
              m_table.countLabel + ": " + Decimal(m_walk.size()).grouped(0), {Font::Bold});
         m_flow.place(band);
@@ -194,7 +193,7 @@ void NewPage::operator()(Flow& flow) const
 
 void Section::operator()(Flow& flow) const
 {
-    Band band = titleBand(title, flow.width());
+    Band band = titleBand(flow.scope().band(), title, flow.width());
     for (const std::vector<Box>& boxes : lines) {
         const std::vector<double> edges = edgesOf(boxes, flow.width());
         const double top = band.height();
@@ -222,7 +221,7 @@ void Totals::operator()(Flow& flow) const
     const double right = flow.width();
     const double middle = right - 340;
     const double left = middle - 600;
-    Band band;
+    Band band = flow.scope().band();
     band.growTo(blockGap);
     for (const Line& line : lines) {
         const bool isLast = &line == &lines.back();
@@ -240,7 +239,7 @@ void Totals::operator()(Flow& flow) const
 
 void Paragraph::operator()(Flow& flow) const
 {
-    Band band;
+    Band band = flow.scope().band();
     band.text(0, blockGap, flow.width(), text.text(flow.scope()));
     flow.place(band);
 }
@@ -249,7 +248,7 @@ void Signatures::operator()(Flow& flow) const
 {
     constexpr double roomToSign = 190;
     constexpr double lineWidth = 640;
-    Band band;
+    Band band = flow.scope().band();
     const double y = band.text(0, blockGap, flow.width(), statement) + roomToSign;
     const double share = flow.width() / captions.size();
     for (double x = (share - lineWidth) / 2; const QString& caption : captions) {

@@ -24,20 +24,21 @@ QSizeF Document::paper() const
 
 Printed Document::print(const PageCheck& proceed) const
 {
-    const int pages = m_pages.empty()
-                          ? runAll("Contando página %1", 0, [](const Flow::Place&) { return nullptr; })
-                          : pageCount();
+    const int pages = m_pages.empty() ? runAll("Contando página %1", 0, Band::Use::Measure,
+                                               [](const Flow::Place&) { return nullptr; })
+                                      : pageCount();
     PrintJob job(m_session, m_layouts.front());
     Printed printed;
     // Whoever watches the pages says how far the job is.
-    runAll(proceed ? QString() : "Imprimiendo página %1", pages, [&](const Flow::Place&) -> Flow::Sheet {
-        if (proceed && (printed.stopped || !proceed(printed.pages + 1, pages))) {
-            printed.stopped = true;
-            return std::nullopt;
-        }
-        ++printed.pages;
-        return &job.nextPage();
-    });
+    runAll(proceed ? QString() : "Imprimiendo página %1", pages, Band::Use::Draw,
+           [&](const Flow::Place&) -> Flow::Sheet {
+               if (proceed && (printed.stopped || !proceed(printed.pages + 1, pages))) {
+                   printed.stopped = true;
+                   return std::nullopt;
+               }
+               ++printed.pages;
+               return &job.nextPage();
+           });
     if (printed.pages > 0) {
         job.finish();
         printed.file = job.fileName();
@@ -48,7 +49,7 @@ Printed Document::print(const PageCheck& proceed) const
 void Document::paginate()
 {
     m_pages.clear();
-    runAll("Preparando página %1", 0, [&](const Flow::Place& place) {
+    runAll("Preparando página %1", 0, Band::Use::Measure, [&](const Flow::Place& place) {
         m_pages.push_back(place);
         return nullptr;
     });
@@ -64,7 +65,7 @@ void Document::drawPage(QPainter& painter, int page) const
     Flow(scope, paper(), feeder, m_pages[page]).run(m_layouts);
 }
 
-int Document::runAll(const QString& progress, int total, const Flow::Feeder& feeder) const
+int Document::runAll(const QString& progress, int total, Band::Use bands, const Flow::Feeder& feeder) const
 {
     int pages = 0;
     const QScopeGuard clearProgress([&] {
@@ -73,6 +74,7 @@ int Document::runAll(const QString& progress, int total, const Flow::Feeder& fee
     });
     Scope scope(m_session, m_cursors);
     scope.pages = total;
+    scope.bands = bands;
     Flow(std::move(scope), paper(), [&](const Flow::Place& place) {
         if (++pages % pagesBetweenNotes == 0 && !progress.isEmpty())
             m_session.messenger.progress(progress.arg(pages));
@@ -93,7 +95,9 @@ PrintRun::~PrintRun() = default;
 
 void PrintRun::countPiece()
 {
-    Flow({m_session, m_cursors}, Document(m_session, m_cursors, m_layout).paper(), [&](const Flow::Place&) {
+    Scope scope(m_session, m_cursors);
+    scope.bands = Band::Use::Measure;
+    Flow(std::move(scope), Document(m_session, m_cursors, m_layout).paper(), [&](const Flow::Place&) {
         ++m_pages;
         return nullptr;
     }).run(m_layout);

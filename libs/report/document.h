@@ -38,7 +38,7 @@ public:
     void drawPage(QPainter& painter, int page) const;
 
 private:
-    int runAll(const QString& progress, int pages, const Flow::Feeder& feeder) const;
+    int runAll(const QString& progress, int pages, Band::Use bands, const Flow::Feeder& feeder) const;
 
     Session& m_session;
     const DataSession& m_cursors;

@@ -21,6 +21,10 @@ public:
     int page = 0;
     /// Of the whole run, when it is known beforehand; 0 when it is not.
     int pages = 0;
+    /// Measure, when the pages are only counted.
+    Band::Use bands = Band::Use::Draw;
+
+    Band band() const { return Band(bands); }
 
 private:
     friend class Walk;
