@@ -313,17 +313,20 @@ const Measure massRun("impresion.masiva", [] {
     tick(cursors, sampled);
     desk.click("Vista Preliminar");
     desk.click("cmdEjecutar");
-    report::Document document(desk.session, cursors, {reports::R_REP_DJU(), reports::R_REP_DJU_2()});
-    document.paginate();
-    samplePages(document, pictures);
+    {
+        // The bench's own copy of the pages, gone before the runs whose memory is measured.
+        report::Document document(desk.session, cursors, {reports::R_REP_DJU(), reports::R_REP_DJU_2()});
+        document.paginate();
+        samplePages(document, pictures);
 
-    QImage view(document.paper().toSize() / 2, QImage::Format_RGB32);
-    QPainter painter(&view);
-    painter.scale(0.5, 0.5);
-    const int lastPage = document.pageCount() - 1;
-    atMost(2, "impresion.masiva preview, last and first page",
-           timeOf([&] { document.drawPage(painter, lastPage); }),
-           timeOf([&] { document.drawPage(painter, 0); }));
+        QImage view(document.paper().toSize() / 2, QImage::Format_RGB32);
+        QPainter painter(&view);
+        painter.scale(0.5, 0.5);
+        const int lastPage = document.pageCount() - 1;
+        atMost(2, "impresion.masiva preview, last and first page",
+               timeOf([&] { document.drawPage(painter, lastPage); }),
+               timeOf([&] { document.drawPage(painter, 0); }));
+    }
     desk.click("Salir");
     desk.click("Impresora");
 
@@ -370,7 +373,8 @@ const Measure massRun("impresion.masiva", [] {
     pages = pagesPrinted(desk);
     atMost(2, "impresion.masiva memory, 30,000 declarations to PDF", more,
            barePrint(pictures, desk.home.filePath("bare.pdf"), pages).memory);
-    withoutGoal("impresion.masiva peak of the process, 30,000 to PDF", peak);
+    // Against the goal itself: the whole process, the open list of every candidate included.
+    atMost(1, "impresion.masiva peak of the process, 30,000 to PDF, against the goal", peak, {150, "MB"});
 });
 
 // A thousand summary sheets in the city, against the same thousand in the town.
