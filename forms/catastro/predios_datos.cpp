@@ -132,4 +132,11 @@ QString bajoLosNivelesDe(const QString& nivel)
     return condicion;
 }
 
+db::Query valoresDelNivel(const QString& nivel, const Record& lugar, const QString& texto)
+{
+    return {QString("SELECT DISTINCT %1 AS codigo, '' AS %2 FROM cuadra_lado WHERE %3 ORDER BY 1")
+                .arg(nivel, texto, bajoLosNivelesDe(nivel)),
+            lugar};
+}
+
 } // namespace vask::predios

@@ -138,19 +138,12 @@ db::Query vias(const Record& lugar)
 
 db::Query manzanasUrbanas(const Record& lugar)
 {
-    return {
-        QString(
-            "SELECT DISTINCT manzana_urbana AS codigo, '' AS descripcion FROM cuadra_lado WHERE %1 ORDER BY 1")
-            .arg(predios::bajoLosNivelesDe("manzana_urbana")),
-        lugar};
+    return predios::valoresDelNivel("manzana_urbana", lugar, "descripcion");
 }
 
 db::Query cuadras(const Record& lugar)
 {
-    return {
-        QString("SELECT DISTINCT cuadra AS codigo, '' AS descripcion FROM cuadra_lado WHERE %1 ORDER BY 1")
-            .arg(predios::bajoLosNivelesDe("cuadra")),
-        lugar};
+    return predios::valoresDelNivel("cuadra", lugar, "descripcion");
 }
 
 db::Query lados(const Record& lugar)

@@ -27,13 +27,6 @@ db::Query conCuadras(const QString& tabla, const Record& lugar)
             lugar};
 }
 
-db::Query valoresDe(const QString& columna, const Record& lugar)
-{
-    return {QString("SELECT DISTINCT %1 AS codigo, '' AS nombre FROM cuadra_lado WHERE %2 ORDER BY 1")
-                .arg(columna, bajoLosNivelesDe(columna)),
-            lugar};
-}
-
 db::Query enlaces(const QString& nivel, const Record& lugar)
 {
     return {
@@ -75,17 +68,17 @@ db::Query vias(const Record& lugar)
 
 db::Query manzanasUrbanas(const Record& lugar)
 {
-    return valoresDe("manzana_urbana", lugar);
+    return valoresDelNivel("manzana_urbana", lugar, "nombre");
 }
 
 db::Query cuadras(const Record& lugar)
 {
-    return valoresDe("cuadra", lugar);
+    return valoresDelNivel("cuadra", lugar, "nombre");
 }
 
 db::Query lados(const Record& lugar)
 {
-    return valoresDe("lado", lugar);
+    return valoresDelNivel("lado", lugar, "nombre");
 }
 
 db::Query sectores(const Record& lugar)
