@@ -122,21 +122,4 @@ void eliminar(db::Transaction& tx, const Value& predio_id)
     }
 }
 
-QString bajoLosNivelesDe(const QString& nivel)
-{
-    static const QStringList niveles{
-        "habilitacion", "via", "manzana_urbana", "cuadra", "lado", "sector_catastral", "manzana_catastral"};
-    QString condicion = "sec_ejec = :sec_ejec";
-    for (const QString& arriba : niveles.first(niveles.indexOf(nivel)))
-        condicion += QString(" AND %1 = :%1").arg(arriba);
-    return condicion;
-}
-
-db::Query valoresDelNivel(const QString& nivel, const Record& lugar, const QString& texto)
-{
-    return {QString("SELECT DISTINCT %1 AS codigo, '' AS %2 FROM cuadra_lado WHERE %3 ORDER BY 1")
-                .arg(nivel, texto, bajoLosNivelesDe(nivel)),
-            lugar};
-}
-
 } // namespace vask::predios

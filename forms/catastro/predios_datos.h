@@ -29,14 +29,6 @@ qint64 crear(db::Transaction& tx, const Record& predio);
 /// The sequence stays, also on a move to another block.
 void modificar(db::Transaction& tx, const Value& predio_id, const Record& predio);
 
-/// The condition on the unit's block sides that share with a location every level above `nivel`, bound by
-/// name: habilitacion, via, manzana_urbana, cuadra, lado, sector_catastral, manzana_catastral. A box of a
-/// location lists only what lies under what is chosen above it.
-QString bajoLosNivelesDe(const QString& nivel);
-/// The values of a level on the unit's block sides under the levels chosen above it, as codigo in code order,
-/// with an empty caption under `texto`, the column that the screen's lists show.
-db::Query valoresDelNivel(const QString& nivel, const Record& lugar, const QString& texto);
-
 /// Some declaration of the unit names it, of whatever year and state.
 bool enUso(db::Executor& db, const Value& predio_id);
 void eliminar(db::Transaction& tx, const Value& predio_id);

@@ -1,6 +1,5 @@
 #include "declaracion/listas_datos.h"
 
-#include "catastro/predios_datos.h"
 #include "contribuyentes/padron_datos.h"
 
 namespace vask::declaracion::listas {
@@ -116,65 +115,17 @@ db::Query clasificaciones()
     return activos("clasificacion_predio");
 }
 
-db::Query habilitaciones(const Record&)
+const predios::Textos& ubicacion()
 {
-    return {R"(SELECT to_char(habilitacion, 'FM0000') AS codigo,
-                      format('%s (%s)', rtrim(nombre_habilitacion), rtrim(nombre_tipo_habilitacion)) AS descripcion
-                 FROM habilitacion_con_cuadra_l_vw
-                WHERE sec_ejec = :sec_ejec
-                ORDER BY 1)"};
-}
-
-db::Query vias(const Record& lugar)
-{
-    return {QString(R"(SELECT DISTINCT to_char(via, 'FM0000') AS codigo,
-                              format('%s (%s)', rtrim(nombre), rtrim(descripcion_tipo_via)) AS descripcion
-                         FROM cuadra_lado_via_vw
-                        WHERE %1
-                        ORDER BY 1)")
-                .arg(predios::bajoLosNivelesDe("via")),
-            lugar};
-}
-
-db::Query manzanasUrbanas(const Record& lugar)
-{
-    return predios::valoresDelNivel("manzana_urbana", lugar, "descripcion");
-}
-
-db::Query cuadras(const Record& lugar)
-{
-    return predios::valoresDelNivel("cuadra", lugar, "descripcion");
-}
-
-db::Query lados(const Record& lugar)
-{
-    return {QString(R"(SELECT lado AS codigo, cuadra_lado_id,
-                              CASE lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS descripcion
-                         FROM cuadra_lado
-                        WHERE %1
-                        ORDER BY 1)")
-                .arg(predios::bajoLosNivelesDe("lado")),
-            lugar};
-}
-
-db::Query sectores(const Record& lugar)
-{
-    return {R"(SELECT DISTINCT to_char(sector_catastral, 'FM00') AS codigo, descripcion
-                 FROM cuadra_lado_catastro JOIN sector_catastral USING (sec_ejec, sector_catastral)
-                WHERE sec_ejec = :sec_ejec AND cuadra_lado_id = :cuadra_lado_id
-                ORDER BY 1)",
-            lugar};
-}
-
-db::Query manzanasCatastrales(const Record& lugar)
-{
-    return {R"(SELECT to_char(manzana_catastral, 'FM00') AS codigo, descripcion
-                 FROM cuadra_lado_catastro
-                 JOIN manzana_catastral USING (sec_ejec, sector_catastral, manzana_catastral)
-                WHERE sec_ejec = :sec_ejec AND cuadra_lado_id = :cuadra_lado_id
-                  AND sector_catastral = :sector_catastral
-                ORDER BY 1)",
-            lugar};
+    static const predios::Textos textos{
+        "format('%s (%s)', rtrim(nombre), rtrim(descripcion)) AS descripcion",
+        "format('%s (%s)', rtrim(nombre), rtrim(descripcion)) AS descripcion",
+        "'' AS descripcion",
+        "'' AS descripcion",
+        "cuadra_lado_id, CASE lado WHEN 1 THEN 'IMPAR' WHEN 2 THEN 'PAR' ELSE 'AMBOS' END AS descripcion",
+        "sector_descripcion AS descripcion",
+        "manzana_descripcion AS descripcion"};
+    return textos;
 }
 
 db::Query materiales()

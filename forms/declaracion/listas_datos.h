@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catastro/niveles_datos.h"
 #include "db/executor.h"
 #include "declaracion/codigos.h"
 
@@ -26,15 +27,9 @@ db::Query subGrupos(const Value& grupo);
 db::Query usos(const Value& grupo, const Value& subGrupo);
 db::Query clasificaciones();
 
-// Each level of a location, within the levels above it that `lugar` holds.
-db::Query habilitaciones(const Record& lugar);
-db::Query vias(const Record& lugar);
-db::Query manzanasUrbanas(const Record& lugar);
-db::Query cuadras(const Record& lugar);
-/// Also cuadra_lado_id.
-db::Query lados(const Record& lugar);
-db::Query sectores(const Record& lugar);
-db::Query manzanasCatastrales(const Record& lugar);
+/// What the boxes of a location list beside codigo: its descripcion, "NAME (TYPE)" for a development and a
+/// street, "IMPAR", "PAR" or "AMBOS" for a side, which also answers its cuadra_lado_id.
+const predios::Textos& ubicacion();
 
 db::Query materiales();
 db::Query estadosDeConservacion();

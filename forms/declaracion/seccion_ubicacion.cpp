@@ -1,4 +1,5 @@
 #include "catastro/abrir.h"
+#include "catastro/cascada.h"
 #include "catastro/predios_reglas.h"
 #include "declaracion/listas_datos.h"
 #include "declaracion/seccion.h"
@@ -6,8 +7,11 @@
 namespace vask::declaracion {
 namespace {
 
-/// The chain of codes that places the property. One that the cadastre lacks is emptied with all below it.
-enum Nivel { Habilitacion, Via, ManzanaUrbana, Cuadra, Lado, Sector, ManzanaCatastral, Detalles };
+// The chain of codes that places the property. One that the cadastre lacks is emptied with all below it.
+using predios::Nivel;
+using enum predios::Nivel;
+/// The address details follow the levels.
+constexpr int Detalles = predios::niveles;
 
 /// Where the property stands, and which property of the register that is.
 class Ubicacion final : public Seccion {
@@ -20,7 +24,7 @@ public:
         regir(txtManzana.caja, ManzanaUrbana, [this] { validarDesde(ManzanaUrbana); });
         regir(txtCuadra.caja, Cuadra, [this] { validarDesde(Cuadra); });
         regir(txtLado.caja, Lado, [this] { validarLado(); });
-        for (const Nivel nivel : {Sector, ManzanaCatastral})
+        for (const Nivel nivel : {SectorCatastral, ManzanaCatastral})
             regir(niveles[nivel]->caja, nivel, [=, this] { validarCatastral(nivel); }).enabledWhen([this] {
                 return m_variosEnlaces;
             });
@@ -53,7 +57,7 @@ public:
 
 private:
     /// A box is read-only while a level above it is empty. Only a pick replaces an exempt property.
-    bctextbox& regir(bctextbox& caja, Nivel nivel, const Action& regla)
+    bctextbox& regir(bctextbox& caja, int nivel, const Action& regla)
     {
         return caja.readOnlyWhen([=, this] { return dj.predioInafecto() || !llenoHasta(nivel); })
             .onLeave([=, this] {
@@ -62,18 +66,13 @@ private:
             });
     }
 
-    bool llenoHasta(int nivel) const
-    {
-        return std::none_of(niveles.begin(), niveles.begin() + nivel,
-                            [](Codigo* c) { return c->caja.isEmpty(); });
-    }
+    bool llenoHasta(int nivel) const { return m_cascada.llenoHasta(nivel); }
 
     bool sinDetalles() const { return std::ranges::all_of(detalles, &bctextbox::isEmpty); }
 
     void vaciarDesde(int nivel)
     {
-        for (Codigo* codigo : niveles | std::views::drop(nivel))
-            codigo->caja.clear();
+        m_cascada.vaciarDesde(nivel);
         for (bctextbox* detalle : detalles)
             detalle->clear();
         lado.set("cuadra_lado_id", 0);
@@ -151,7 +150,7 @@ private:
         const QString numero = predios::numeroCompleto(txtnum_direccion.value().trimmed());
         txtnum_direccion.setValue(numero);
         const Record derivado{{"cuadra", predios::cuadraDe(numero)}, {"lado", predios::ladoDe(numero)}};
-        if (!llenoHasta(Sector))
+        if (!llenoHasta(SectorCatastral))
             ubicarPorNumero(derivado);
         else if (refuse(Message::Information,
                         {{derivado["cuadra"] != lado["cuadra"],
@@ -169,7 +168,7 @@ private:
             lado.set(derivado);
             validarDesde(Cuadra);
         }
-        if (!llenoHasta(Sector)) {
+        if (!llenoHasta(SectorCatastral)) {
             say.progress("Número Municipal Ingresado no se encuentra registrado.");
             return rechazarNumero();
         }
@@ -203,10 +202,10 @@ private:
         txtkm.focus();
     }
 
-    Codigo& nivel(bctextbox& caja, const QString& descripcion, const QString& cursor, const QString& titulo,
-                  db::Query (*lista)(const Record&))
+    Codigo& nivel(Nivel nivel, bctextbox& caja, const QString& descripcion, const QString& cursor,
+                  const QString& titulo)
     {
-        return codigo(caja, descripcion, {cursor, titulo, [=, this] { return lista(dj.lugar()); }});
+        return codigo(m_cascada.poner(nivel, caja), descripcion, {cursor, titulo, m_cascada.lista(nivel)});
     }
 
     /// Reached by its key, so that Enter runs through the codes without opening it.
@@ -223,26 +222,29 @@ private:
     Cursor& lado = dj.SQLCuadra_Lado;
     Cursor& ubicacion = dj.SQLPredio_Ubicacion;
     bool m_variosEnlaces = false;
+    // The cadastral levels belong to the block side that the side resolved to.
+    predios::Cascada m_cascada{listas::ubicacion(), [this] { return dj.lugar(); }, predios::Enlace::PorId};
 
-    Codigo& txtZona = nivel(cifras("txtCodigo_zona", "Nombre Habilit.Urb ", {lado, "habilitacion"}, 4),
-                            "txtdesczona", "CurHabilitacion", "Habilitación Urbana", listas::habilitaciones);
-    Codigo& txtVia = nivel(cifras("txtcodigo_via", "Nombre de Via ", {lado, "via"}, 4), "txtdescvia",
-                           "CurVia_VW", "Vías Urbanas", listas::vias);
-    Codigo& txtManzana = nivel(field("txtmanzana", "Manzana Urbana ", {lado, "manzana_urbana"}).upper(), {},
-                               "CurManzana_Urbana", "Manzana Urbana", listas::manzanasUrbanas);
-    Codigo& txtCuadra = nivel(field("txtCuadra", "Cuadra ", {lado, "cuadra"}).blankWhenZero(), {},
-                              "CurCuadra", "Cuadra", listas::cuadras);
-    Codigo& txtLado =
-        nivel(cifras("txtLado", "Lado ", {lado, "lado"}, 1), {}, "CurLado", "Lado", listas::lados);
+    Codigo& txtZona =
+        nivel(Habilitacion, cifras("txtCodigo_zona", "Nombre Habilit.Urb ", {lado, "habilitacion"}, 4),
+              "txtdesczona", "CurHabilitacion", "Habilitación Urbana");
+    Codigo& txtVia = nivel(Via, cifras("txtcodigo_via", "Nombre de Via ", {lado, "via"}, 4), "txtdescvia",
+                           "CurVia_VW", "Vías Urbanas");
+    Codigo& txtManzana =
+        nivel(ManzanaUrbana, field("txtmanzana", "Manzana Urbana ", {lado, "manzana_urbana"}).upper(), {},
+              "CurManzana_Urbana", "Manzana Urbana");
+    Codigo& txtCuadra = nivel(Cuadra, field("txtCuadra", "Cuadra ", {lado, "cuadra"}).blankWhenZero(), {},
+                              "CurCuadra", "Cuadra");
+    Codigo& txtLado = nivel(Lado, cifras("txtLado", "Lado ", {lado, "lado"}, 1), {}, "CurLado", "Lado");
     bclabel& lb_paridad = label("lb_paridad").shows([this] {
         return txtLado.caja.isEmpty() ? QString() : txtLado.caja.description();
     });
     Codigo& txtSector =
-        nivel(cifras("txtCod_Sector", "Sector ", {ubicacion, "sector_catastral"}), "txtDescCodSector",
-              "CurSector_Catastral", "Sectores Catastrales", listas::sectores);
+        nivel(SectorCatastral, cifras("txtCod_Sector", "Sector ", {ubicacion, "sector_catastral"}),
+              "txtDescCodSector", "CurSector_Catastral", "Sectores Catastrales");
     Codigo& txtManzanaCatastral =
-        nivel(cifras("txtCodManzana", "Manzana ", {ubicacion, "manzana_catastral"}), "txtDescCodMzna",
-              "CurManzana_Catastral", "Manzanas Catastrales", listas::manzanasCatastrales);
+        nivel(ManzanaCatastral, cifras("txtCodManzana", "Manzana ", {ubicacion, "manzana_catastral"}),
+              "txtDescCodMzna", "CurManzana_Catastral", "Manzanas Catastrales");
     const std::array<Codigo*, Detalles> niveles{&txtZona, &txtVia,    &txtManzana,         &txtCuadra,
                                                 &txtLado, &txtSector, &txtManzanaCatastral};
 

@@ -1,7 +1,5 @@
 #include "catastro/predio/listas_datos.h"
 
-#include "catastro/predios_datos.h"
-
 namespace vask::predios::listas {
 namespace {
 
@@ -14,29 +12,6 @@ db::Query tiposEnUso(const QString& tabla)
                         WHERE tipo_%1 IN (SELECT tipo_%1 FROM %1)
                         ORDER BY 1)")
                 .arg(tabla)};
-}
-
-db::Query conCuadras(const QString& tabla, const Record& lugar)
-{
-    return {QString(R"(SELECT to_char(%1, 'FM0000') AS codigo, nombre, to_char(tipo_%1, 'FM00') AS tipo,
-                              descripcion AS nombre_tipo, concat(rtrim(nombre), '    ', descripcion) AS rotulo
-                         FROM %1 JOIN tipo_%1 USING (tipo_%1)
-                        WHERE sec_ejec = :sec_ejec AND %1 IN (SELECT %1 FROM cuadra_lado WHERE %2)
-                        ORDER BY 1)")
-                .arg(tabla, bajoLosNivelesDe(tabla)),
-            lugar};
-}
-
-db::Query enlaces(const QString& nivel, const Record& lugar)
-{
-    return {
-        QString(
-            R"(SELECT DISTINCT to_char(%1_catastral, 'FM00') AS codigo, %1_descripcion AS nombre, cuadra_lado_id
-                         FROM cuadra_lado_catastro_vw
-                        WHERE %2
-                        ORDER BY 1)")
-            .arg(nivel, bajoLosNivelesDe(nivel + "_catastral")),
-        lugar};
 }
 
 db::Query nivelDeUso(const QString& tabla, const QString& codigo)
@@ -56,39 +31,19 @@ db::Query tiposDeVia()
     return tiposEnUso("via");
 }
 
-db::Query habilitaciones(const Record& lugar)
+const Textos& ubicacion()
 {
-    return conCuadras("habilitacion", lugar);
-}
-
-db::Query vias(const Record& lugar)
-{
-    return conCuadras("via", lugar);
-}
-
-db::Query manzanasUrbanas(const Record& lugar)
-{
-    return valoresDelNivel("manzana_urbana", lugar, "nombre");
-}
-
-db::Query cuadras(const Record& lugar)
-{
-    return valoresDelNivel("cuadra", lugar, "nombre");
-}
-
-db::Query lados(const Record& lugar)
-{
-    return valoresDelNivel("lado", lugar, "nombre");
-}
-
-db::Query sectores(const Record& lugar)
-{
-    return enlaces("sector", lugar);
-}
-
-db::Query manzanas(const Record& lugar)
-{
-    return enlaces("manzana", lugar);
+    static const Textos textos{
+        R"(nombre, to_char(tipo_habilitacion, 'FM00') AS tipo, descripcion AS nombre_tipo,
+           concat(rtrim(nombre), '    ', descripcion) AS rotulo)",
+        R"(nombre, to_char(tipo_via, 'FM00') AS tipo, descripcion AS nombre_tipo,
+           concat(rtrim(nombre), '    ', descripcion) AS rotulo)",
+        "'' AS nombre",
+        "'' AS nombre",
+        "'' AS nombre",
+        "sector_descripcion AS nombre, cuadra_lado_id",
+        "manzana_descripcion AS nombre, cuadra_lado_id"};
+    return textos;
 }
 
 db::Query grupos()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "catastro/niveles_datos.h"
 #include "contribuyentes/documento.h"
 #include "db/executor.h"
 
@@ -11,19 +12,9 @@ namespace vask::predios::listas {
 db::Query tiposDeHabilitacion();
 db::Query tiposDeVia();
 
-// The way down to a cadastral block. `lugar` has the columns chosen above: habilitacion, via,
-// manzana_urbana, cuadra, lado and sector_catastral.
-
-/// Also tipo, nombre_tipo, and rotulo (name and type).
-db::Query habilitaciones(const Record& lugar);
-/// Also tipo and nombre_tipo.
-db::Query vias(const Record& lugar);
-db::Query manzanasUrbanas(const Record& lugar);
-db::Query cuadras(const Record& lugar);
-db::Query lados(const Record& lugar);
-db::Query sectores(const Record& lugar);
-/// Also cuadra_lado_id.
-db::Query manzanas(const Record& lugar);
+/// What the boxes of the way down to a cadastral block list beside codigo: nombre; for a development and a
+/// street also tipo, nombre_tipo and rotulo (name and type); for the cadastral levels also cuadra_lado_id.
+const Textos& ubicacion();
 
 // The three levels of use, whole, with the codes of their own level and those above.
 

@@ -32,10 +32,9 @@ Ubicacion::Ubicacion(Screen& screen) : Panel(screen, "cntUbicacion")
         .attachTo(this);
 }
 
-CampoCodigo Ubicacion::nivel(bctextbox& caja, const QString& titulo, db::Query (*lista)(const Record&),
-                             const QString& rotulo)
+CampoCodigo Ubicacion::nivel(Nivel nivel, bctextbox& caja, const QString& titulo, const QString& rotulo)
 {
-    return {*this, caja, titulo, [=, this] { return lista(lugar()); }, rotulo};
+    return {*this, m_cascada.poner(nivel, caja), titulo, m_cascada.lista(nivel), rotulo};
 }
 
 bctextbox& Ubicacion::detalle(const QString& name, const QString& caption, int length)
@@ -71,16 +70,6 @@ void Ubicacion::mostrar(const CursorRow& predio)
     if (predio)
         for (CampoCodigo* conNombre : {&zona, &via, &sector, &manzana})
             conNombre->leer();
-}
-
-Record Ubicacion::lugar() const
-{
-    return {{"habilitacion", zona.caja.value()},
-            {"via", via.caja.value()},
-            {"manzana_urbana", manzanaUrbana.caja.value()},
-            {"cuadra", cuadra.caja.value()},
-            {"lado", lado.caja.value()},
-            {"sector_catastral", sector.caja.value()}};
 }
 
 /// A side with one cadastral link settles sector and block; with several, the clerk chooses.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "catastro/campo_codigo.h"
+#include "catastro/cascada.h"
 #include "catastro/predio/listas_datos.h"
 
 namespace vask::predios {
@@ -25,31 +26,30 @@ public:
     Record valores() const;
 
 private:
-    CampoCodigo nivel(bctextbox& caja, const QString& titulo, db::Query (*lista)(const Record&),
-                      const QString& rotulo = "nombre");
+    CampoCodigo nivel(Nivel nivel, bctextbox& caja, const QString& titulo, const QString& rotulo = "nombre");
     bctextbox& detalle(const QString& name, const QString& caption, int length);
     std::array<CampoCodigo*, 7> cascada()
     {
         return {&zona, &via, &manzanaUrbana, &cuadra, &lado, &sector, &manzana};
     }
-    Record lugar() const;
     bool validarLado();
     bool validarNumero();
 
     bool m_variosEnlaces = false;
+    Cascada m_cascada{listas::ubicacion()};
 
-    CampoCodigo zona = nivel(field("TxtCodigo_zona", "Habilitación").digits(4).zeroPadded(), "Habilitaciónes",
-                             listas::habilitaciones, "rotulo");
-    CampoCodigo via = nivel(field("TxtCodigo_via", "Via").digits(4).zeroPadded(), "Vias", listas::vias);
-    CampoCodigo manzanaUrbana = nivel(field("TxtManzana_Urbana", "Mz. Urbana").chars(5).upper(),
-                                      "Manzana Urbana", listas::manzanasUrbanas);
+    CampoCodigo zona = nivel(Habilitacion, field("TxtCodigo_zona", "Habilitación").digits(4).zeroPadded(),
+                             "Habilitaciónes", "rotulo");
+    CampoCodigo via = nivel(Via, field("TxtCodigo_via", "Via").digits(4).zeroPadded(), "Vias");
+    CampoCodigo manzanaUrbana =
+        nivel(ManzanaUrbana, field("TxtManzana_Urbana", "Mz. Urbana").chars(5).upper(), "Manzana Urbana");
     CampoCodigo cuadra =
-        nivel(field("TxtCuadra", "Cuadra").digits(3).wide(5), "Cuadra de la manzana urbana", listas::cuadras);
-    CampoCodigo lado = nivel(field("TxtLado", "Lado").digits(1), "Lado de la Cuadra", listas::lados);
+        nivel(Cuadra, field("TxtCuadra", "Cuadra").digits(3).wide(5), "Cuadra de la manzana urbana");
+    CampoCodigo lado = nivel(Lado, field("TxtLado", "Lado").digits(1), "Lado de la Cuadra");
     CampoCodigo sector =
-        nivel(field("Txtcod_sector", "Sector").digits(2).zeroPadded(), "SECTOR", listas::sectores);
+        nivel(SectorCatastral, field("Txtcod_sector", "Sector").digits(2).zeroPadded(), "SECTOR");
     CampoCodigo manzana =
-        nivel(field("Txtcod_manzana", "Manzana").digits(2).zeroPadded(), "MANZANA", listas::manzanas);
+        nivel(ManzanaCatastral, field("Txtcod_manzana", "Manzana").digits(2).zeroPadded(), "MANZANA");
 
     bctextbox& TxtNum_direccion =
         field("TxtNum_direccion", "Nro. Múnicipal").digits(7).onLeave([this] { return validarNumero(); });
