@@ -138,6 +138,34 @@ TEST_F(Ubicacion, TheClerkChoosesAmongSeveralCadastralBlocks)
     EXPECT_EQ(direccion(), "0004|0009|L|2|2|04|04|210|04-04-0001");
 }
 
+TEST_F(Ubicacion, TheCadastralBlocksOfferedAreThoseOfTheSideAndTheSectorChosen)
+{
+    given(R"(INSERT INTO cuadra_lado_catastro
+             SELECT sec_ejec, cuadra_lado_id, 2, 2 FROM cuadra_lado WHERE (via, cuadra, lado) = (9, 2, 2))");
+    type("4\n9\nl\n2\n2");
+    press(Qt::Key_F1);
+    EXPECT_THAT(gridRows("lstDev"), ElementsAre("02|SECTOR 02", "04|SECTOR 04"));
+    type("\n");
+    press(Qt::Key_F1);
+    EXPECT_THAT(gridRows("lstDev"), ElementsAre("02|MANZANA 02"));
+}
+
+TEST_F(Ubicacion, ABoxTakesNoCodeWhileALevelAboveItIsEmpty)
+{
+    const struct {
+        const char* arriba;
+        const char* caja;
+    } casos[] = {
+        {"", "txtcodigo_via"}, {"1\n", "txtmanzana"}, {"1\n3\n", "txtCuadra"}, {"1\n3\nd\n", "txtLado"}};
+    for (const auto& caso : casos) {
+        SCOPED_TRACE(caso.caja);
+        type("txtCodigo_zona", "7\n");
+        type("txtCodigo_zona", caso.arriba);
+        type(caso.caja, "1");
+        EXPECT_EQ(text(caso.caja), "");
+    }
+}
+
 TEST_F(Ubicacion, ANumberTypedFirstGivesTheStreetBlockAndSide)
 {
     type("1\n3\nd\n\n\n945\n");
