@@ -357,6 +357,20 @@ CREATE TYPE pago.cuota_cta_cte AS (
     importe_emision     numeric(18,2)
 );
 
+-- An instalment's row of tmp_cta_cte, given what it owes: the one shape of the listing and of the payment.
+CREATE FUNCTION pago.fila_cta_cte(pPropietarioId numeric, pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric,
+                                  pCtaCteRentaId numeric, pCuota numeric, pVencimiento date,
+                                  pNumeroReciboEmision numeric, pImporteEmision numeric, pDescripcionTributo text,
+                                  pCapital numeric, pInteres numeric, pAjuste numeric, pDescuento numeric,
+                                  pPagado numeric, pCapitalPendiente numeric, pAmnistia boolean)
+RETURNS pago.cuota_cta_cte
+LANGUAGE sql IMMUTABLE
+RETURN ROW(pSecEjec, pTributo, pCtaCteRentaId, pCuota, pCapital::numeric(18,2), pInteres::numeric(18,2),
+           pAjuste::numeric(18,2), (CASE WHEN pAmnistia THEN 'S' ELSE 'N' END)::varchar(1), 'N'::varchar(1),
+           pVencimiento, pAnoAplicacion::numeric(4), pPropietarioId::numeric(10), pDescuento::numeric(18,2),
+           pDescripcionTributo::varchar(150), (CASE WHEN pCapitalPendiente > 0 THEN 'P' ELSE 'C' END)::varchar(1),
+           pPagado::numeric(18,2), pNumeroReciboEmision, pImporteEmision)::pago.cuota_cta_cte;
+
 -- An instalment of the taxpayer as it stands today, as a row of tmp_cta_cte. Folded into its callers'
 -- queries as pago.deuda_de is.
 CREATE FUNCTION pago.cuota_de(pPropietarioId numeric, pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric,
@@ -365,11 +379,9 @@ CREATE FUNCTION pago.cuota_de(pPropietarioId numeric, pSecEjec numeric, pTributo
                               pNumeroReciboEmision numeric, pImporteEmision numeric)
 RETURNS SETOF pago.cuota_cta_cte
 LANGUAGE sql STABLE AS $$
-SELECT pSecEjec, pTributo, pCtaCteRentaId, pCuota, d.capital::numeric(18,2), d.interes::numeric(18,2),
-       d.ajuste::numeric(18,2), (CASE WHEN d.amnistia THEN 'S' ELSE 'N' END)::varchar(1), 'N'::varchar(1),
-       pVencimiento, pAnoAplicacion::numeric(4), pPropietarioId::numeric(10), d.descuento::numeric(18,2),
-       r.nombre::varchar(150), (CASE WHEN d.capital_pendiente > 0 THEN 'P' ELSE 'C' END)::varchar(1),
-       d.pagado::numeric(18,2), pNumeroReciboEmision, pImporteEmision
+SELECT (pago.fila_cta_cte(pPropietarioId, pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pVencimiento,
+                          pNumeroReciboEmision, pImporteEmision, r.nombre, d.capital, d.interes, d.ajuste, d.descuento,
+                          d.pagado, d.capital_pendiente, d.amnistia)).*
   FROM pago.deuda_de(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital, pImporteTim, pImporteIpm,
                      pVencimiento, pRegistro, pPrimerVencimiento, util.hoy()) AS d
   JOIN tributo r ON (r.sec_ejec, r.tributo) = (pSecEjec, pTributo)
@@ -498,13 +510,12 @@ BEGIN
 END $$;
 
 -- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.
--- Answers 0, or the code of the first that was refused, having paid none after it. The instalments are
--- locked in their order, as whoever deletes an account locks them (the account before the instalment),
--- then their debts are worked out and paid at once, unless one comes twice: the second must see the
--- first's payment. Only the payment that settles earns the discount. Interest first, then adjustment,
--- then principal.
-CREATE FUNCTION pago.paga_cuotas(
-    OUT vRespuesta1 smallint,
+-- Answers 0 with each instalment as the payment found it, or one row with the code of the first that was
+-- refused and no instalment, having paid none after it. The instalments are locked in their order, as whoever
+-- deletes an account locks them (the account before the instalment), then their debts are worked out and paid
+-- at once, unless one comes twice: the second must see the first's payment. Only the payment that settles
+-- earns the discount. Interest first, then adjustment, then principal.
+CREATE FUNCTION pago.cobra_cuotas(
     pPropietarioId numeric,
     pSecEjec numeric,
     pCtaCteRentaIds numeric[],
@@ -513,6 +524,7 @@ CREATE FUNCTION pago.paga_cuotas(
     pImportes numeric[],
     pNumeroRecibo text,
     pNota text DEFAULT NULL)
+RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
 LANGUAGE plpgsql
 SET plan_cache_mode = force_generic_plan AS $$
 DECLARE
@@ -523,20 +535,27 @@ DECLARE
     YA_CANCELADA      CONSTANT smallint := 15;
     EXCEDE_LA_DEUDA   CONSTANT smallint := 16;
     vTotal integer := coalesce(array_length(pCtaCteRentaIds, 1), 0);
-    vRechazada integer;  -- the first refused, whose code is vRespuesta1; those before it are taken
+    vRechazada integer;  -- the first refused, whose code is vRespuesta; those before it are taken
+    vRespuesta smallint;
     vTomadas integer[];
-    vCuotas pago.cuota_vigente[];
-    vAsentada record;
+    vHalladas pago.cuota_cta_cte[] := '{}';
+    vHallada record;
 BEGIN
-    vRespuesta1 := 0;
     IF vTotal = 0 THEN
         RETURN;
     ELSIF (SELECT count(DISTINCT (c, q)) FROM unnest(pCtaCteRentaIds, pCuotas) AS k (c, q)) < vTotal THEN
         FOR i IN 1 .. vTotal LOOP
-            vRespuesta1 := pago.paga_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds[i:i], pAnosAplicacion[i:i],
-                                            pCuotas[i:i], pImportes[i:i], pNumeroRecibo, pNota);
-            EXIT WHEN vRespuesta1 <> 0;
+            FOR vHallada IN SELECT * FROM pago.cobra_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds[i:i],
+                                                            pAnosAplicacion[i:i], pCuotas[i:i], pImportes[i:i],
+                                                            pNumeroRecibo, pNota) LOOP
+                IF vHallada.respuesta <> 0 THEN
+                    RETURN QUERY SELECT vHallada.respuesta, NULL::pago.cuota_cta_cte;
+                    RETURN;
+                END IF;
+                vHalladas := vHalladas || vHallada.cuota;
+            END LOOP;
         END LOOP;
+        RETURN QUERY SELECT 0::smallint, h FROM unnest(vHalladas) AS h;
         RETURN;
     END IF;
 
@@ -544,14 +563,14 @@ BEGIN
                          THEN IMPORTE_NO_VALIDO
                          ELSE SIN_RECIBO
                     END
-      INTO vRechazada, vRespuesta1
+      INTO vRechazada, vRespuesta
       FROM unnest(pImportes) WITH ORDINALITY AS k (importe, orden)
      WHERE k.importe IS NULL OR k.importe <= 0 OR k.importe <> round(k.importe, 2)
         OR coalesce(trim(pNumeroRecibo), '') = ''
      ORDER BY k.orden
      LIMIT 1;
     vRechazada := coalesce(vRechazada, vTotal + 1);
-    vRespuesta1 := coalesce(vRespuesta1, 0);
+    vRespuesta := coalesce(vRespuesta, 0);
 
     WITH tomada AS (
         SELECT k.orden
@@ -572,59 +591,81 @@ BEGIN
         vRechazada := (SELECT min(orden)
                          FROM generate_series(1, vRechazada - 1) AS orden
                         WHERE orden <> ALL (coalesce(vTomadas, '{}')));
-        vRespuesta1 := CASE WHEN EXISTS (
-                                SELECT FROM cta_cte_renta c
-                                  JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
-                                 WHERE cta_cte_renta_id = pCtaCteRentaIds[vRechazada] AND c.sec_ejec = pSecEjec
-                                   AND c.ano_aplicacion = pAnosAplicacion[vRechazada] AND c.estado_proceso = 'A'
-                                   AND t.propietario_id = pPropietarioId)
-                            THEN SIN_CUOTA
-                            ELSE SIN_CUENTA
-                       END;
+        vRespuesta := CASE WHEN EXISTS (
+                               SELECT FROM cta_cte_renta c
+                                 JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
+                                WHERE cta_cte_renta_id = pCtaCteRentaIds[vRechazada] AND c.sec_ejec = pSecEjec
+                                  AND c.ano_aplicacion = pAnosAplicacion[vRechazada] AND c.estado_proceso = 'A'
+                                  AND t.propietario_id = pPropietarioId)
+                           THEN SIN_CUOTA
+                           ELSE SIN_CUENTA
+                      END;
     END IF;
-
-    -- Read once locked: whoever held a lock may have changed what it covered. Those taken are the first ones.
-    SELECT array_agg(v ORDER BY k.orden)
-      INTO vCuotas
-      FROM unnest(pCtaCteRentaIds, pCuotas) WITH ORDINALITY AS k (cuenta, cuota, orden)
-      JOIN pago.cuota_vigente v ON (v.cta_cte_renta_id, v.cuota) = (k.cuenta, k.cuota)
-     WHERE k.orden < vRechazada;
-    IF vCuotas IS NULL THEN
+    IF vRechazada = 1 THEN
+        RETURN QUERY SELECT vRespuesta, NULL::pago.cuota_cta_cte;
         RETURN;
     END IF;
 
-    -- Those taken before a refusal are tried first: one of them may have been refused before it.
+    -- A statement of its own, so that it reads what whoever held a lock changed under it. Those taken are the
+    -- first ones; of them, those before a refusal are tried first: one of them may have been refused before it.
+    RETURN QUERY
     WITH deuda AS (
-        SELECT k.ordinality AS orden, pImportes[k.ordinality] AS importe, k.sec_ejec, k.cta_cte_renta_id, k.cuota,
-               d.saldo, d.descuento AS descuento_debido, d.interes_pendiente, d.ajuste_pendiente,
+        SELECT k.orden, pImportes[k.orden] AS importe, v.sec_ejec, v.cta_cte_renta_id, v.cuota, d.saldo,
+               d.descuento AS descuento_debido, d.interes_pendiente, d.ajuste_pendiente,
                CASE WHEN d.capital_pendiente <= 0 THEN YA_CANCELADA
-                    WHEN pImportes[k.ordinality] > d.saldo THEN EXCEDE_LA_DEUDA
+                    WHEN pImportes[k.orden] > d.saldo THEN EXCEDE_LA_DEUDA
                     ELSE 0
-               END AS rechazo
-          FROM unnest(vCuotas) WITH ORDINALITY AS k
-         CROSS JOIN LATERAL pago.primer_vencimiento(k.cta_cte_renta_id, k.cuota, k.trasladada) AS f
-         CROSS JOIN LATERAL pago.deuda_de(k.sec_ejec, k.tributo, k.ano_aplicacion, k.cta_cte_renta_id, k.cuota,
-                                          k.capital, k.importe_tim, k.importe_ipm, k.fecha_vencimiento,
-                                          k.fecha_registro, f.vencimiento, util.hoy()) AS d
+               END AS rechazo,
+               pago.fila_cta_cte(pPropietarioId, v.sec_ejec, v.tributo, v.ano_aplicacion, v.cta_cte_renta_id, v.cuota,
+                                 v.fecha_vencimiento, v.numero_recibo_emision, v.importe_emision, r.nombre, d.capital,
+                                 d.interes, d.ajuste, d.descuento, d.pagado, d.capital_pendiente, d.amnistia) AS fila
+          FROM unnest(pCtaCteRentaIds, pCuotas) WITH ORDINALITY AS k (cuenta, cuota, orden)
+          JOIN pago.cuota_vigente v ON (v.cta_cte_renta_id, v.cuota) = (k.cuenta, k.cuota)
+          JOIN tributo r ON (r.sec_ejec, r.tributo) = (v.sec_ejec, v.tributo)
+         CROSS JOIN LATERAL pago.primer_vencimiento(v.cta_cte_renta_id, v.cuota, v.trasladada) AS f
+         CROSS JOIN LATERAL pago.deuda_de(v.sec_ejec, v.tributo, v.ano_aplicacion, v.cta_cte_renta_id, v.cuota,
+                                          v.capital, v.importe_tim, v.importe_ipm, v.fecha_vencimiento,
+                                          v.fecha_registro, f.vencimiento, util.hoy()) AS d
+         WHERE k.orden < vRechazada
     ), rechazo AS (
-        SELECT orden, rechazo FROM deuda WHERE rechazo <> 0 ORDER BY orden LIMIT 1
+        SELECT d.orden, d.rechazo FROM deuda d WHERE d.rechazo <> 0 ORDER BY d.orden LIMIT 1
     ), reparto AS (
         SELECT d.*, r.descuento, i.interes, least(d.importe + r.descuento - i.interes, d.ajuste_pendiente) AS ajuste
           FROM deuda d
          CROSS JOIN LATERAL (SELECT CASE WHEN d.importe = d.saldo THEN d.descuento_debido ELSE 0 END) AS r (descuento)
          CROSS JOIN LATERAL (SELECT least(d.importe + r.descuento, d.interes_pendiente)) AS i (interes)
-         WHERE d.orden < coalesce((SELECT orden FROM rechazo), vRechazada)
+         WHERE d.orden < coalesce((SELECT x.orden FROM rechazo x), vRechazada)
     ), asentado AS (
         INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim, importe_ipm,
                                         importe_descuento, fecha_pago, numero_recibo, nota)
-        SELECT sec_ejec, cta_cte_renta_id, cuota, importe + descuento - interes - ajuste, interes, ajuste, descuento,
-               util.hoy(), pNumeroRecibo, pNota
-          FROM reparto
-         ORDER BY orden
+        SELECT p.sec_ejec, p.cta_cte_renta_id, p.cuota, p.importe + p.descuento - p.interes - p.ajuste, p.interes,
+               p.ajuste, p.descuento, util.hoy(), pNumeroRecibo, pNota
+          FROM reparto p
+         ORDER BY p.orden
+    ), codigo AS (
+        SELECT coalesce((SELECT x.rechazo FROM rechazo x), vRespuesta)::smallint AS respuesta
     )
-    SELECT * INTO vAsentada FROM rechazo;
-    vRespuesta1 := coalesce(vAsentada.rechazo, vRespuesta1);
+    SELECT c.respuesta, NULL::pago.cuota_cta_cte FROM codigo c WHERE c.respuesta <> 0
+    UNION ALL
+    SELECT 0::smallint, p.fila FROM reparto p, codigo c WHERE c.respuesta = 0;
 END $$;
+
+-- pago.cobra_cuotas without the instalments: answers 0, or the code of the first refused.
+CREATE FUNCTION pago.paga_cuotas(
+    OUT vRespuesta1 smallint,
+    pPropietarioId numeric,
+    pSecEjec numeric,
+    pCtaCteRentaIds numeric[],
+    pAnosAplicacion numeric[],
+    pCuotas numeric[],
+    pImportes numeric[],
+    pNumeroRecibo text,
+    pNota text DEFAULT NULL)
+LANGUAGE sql AS $$
+SELECT coalesce(max(c.respuesta), 0)::smallint
+  FROM pago.cobra_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pAnosAplicacion, pCuotas, pImportes, pNumeroRecibo,
+                         pNota) AS c
+$$;
 
 -- Answers 0 having recorded the payment in the caller's transaction, or a code of mensaje_error
 -- having written nothing. The caller's isolation must be READ COMMITTED, the default: a cashier who
@@ -643,29 +684,4 @@ LANGUAGE plpgsql AS $$
 BEGIN
     vRespuesta1 := pago.paga_cuotas(pPropietarioId, pSecEjec, ARRAY[pCtaCteRentaId], ARRAY[pAnoAplicacion],
                                     ARRAY[pCuota], ARRAY[pImporte], pNumeroRecibo, pNota);
-END $$;
-
--- pago.paga_cuotas, then the instalments it paid as pago.estado_de_cuotas answers them, in one call and while
--- it holds their locks. Each row answers 0; a refusal answers one row with its code and no instalment.
-CREATE FUNCTION pago.cobra_cuotas(
-    pPropietarioId numeric,
-    pSecEjec numeric,
-    pCtaCteRentaIds numeric[],
-    pAnosAplicacion numeric[],
-    pCuotas numeric[],
-    pImportes numeric[],
-    pNumeroRecibo text)
-RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
-LANGUAGE plpgsql
-SET plan_cache_mode = force_generic_plan AS $$
-DECLARE
-    vRespuesta smallint := pago.paga_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pAnosAplicacion, pCuotas,
-                                            pImportes, pNumeroRecibo);
-BEGIN
-    IF vRespuesta <> 0 THEN
-        RETURN QUERY SELECT vRespuesta, NULL::pago.cuota_cta_cte;
-    ELSE
-        RETURN QUERY SELECT 0::smallint, e
-                       FROM pago.cuotas_nombradas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pCuotas) AS e;
-    END IF;
 END $$;

@@ -100,8 +100,8 @@ qint64 escribirRecibo(db::Transaction& tx, const Recibo& recibo, const Decimal& 
         .integer();
 }
 
-/// Pays the receipt's instalments with `funcion`, which answers the code of a refusal first, then whatever it
-/// reads back.
+/// Pays the receipt's instalments with `funcion`, which answers the code of a refusal first, then the
+/// instalments as it found them.
 db::Result pagarCuotas(db::Transaction& tx, const Recibo& recibo, const QString& funcion)
 {
     std::vector<Value> cuentas, anos, cuotas, importes;

@@ -58,11 +58,11 @@ qint64 pagar(db::Transaction& tx, const Recibo& recibo);
 
 struct Cobro {
     qint64 reciboId;
-    /// The receipt's instalments as the payment left them, read while it holds their locks, each beside a
+    /// The receipt's instalments as the payment found them once it held their locks, each beside a
     /// `respuesta` of 0.
     db::Result cuotas;
 };
-/// The payment as the cashier makes it: `pagar`, then what its instalments still owe.
+/// The payment as the cashier makes it: `pagar`, answering what its instalments owed when they were paid.
 Cobro cobrar(db::Transaction& tx, const Recibo& recibo);
 
 /// Whether the transaction in which `pagar` answered this id was committed, for a caller who never heard the

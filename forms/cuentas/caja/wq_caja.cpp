@@ -149,7 +149,7 @@ private:
         qint64 escrito = 0;
         const auto escribir = [&](db::Transaction& tx) {
             Cobro cobro = caja::cobrar(tx, aPagar);
-            m_deudaTrasElPago = std::move(cobro.cuotas);
+            m_deudaHallada = std::move(cobro.cuotas);
             escrito = cobro.reciboId;
         };
         const auto fallo = [&](const db::Error& error) {
@@ -206,10 +206,9 @@ private:
     /// lapsed, interest may have run or another cashier may have collected a part.
     void actualizarCuotas()
     {
-        for (const Record& cuota : m_deudaTrasElPago)
+        for (const Record& cuota : m_deudaHallada)
             if (const CursorRow fila = CurPredioCtaCte.find(cuota.only({"cta_cte_renta_id", "cuota"})))
-                fila.copyFrom(cuota.with(
-                    {{"pago_a_cuenta", cuota["pago_a_cuenta"].number() - fila["importe_a_pagar"].number()}}));
+                fila.copyFrom(cuota);
     }
 
     bccommandbutton& botonDeDetalle(const QString& name, const QString& caption, Action action)
@@ -223,7 +222,7 @@ private:
     /// The id of a receipt whose COMMIT was sent and never confirmed; 0 for none.
     qint64 m_enDuda = 0;
     /// Read inside the payment's transaction, while its instalments were locked.
-    db::Result m_deudaTrasElPago;
+    db::Result m_deudaHallada;
     Efectivo m_efectivo;
 
     Cursor& Entidad_Estado = mcrearcursor("Entidad_Estado");
