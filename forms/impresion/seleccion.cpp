@@ -107,7 +107,7 @@ const std::vector<Criterio>& criterios()
     return lista;
 }
 
-Seleccion::Seleccion() : m_listas(criterios().size())
+Seleccion::Seleccion() : m_listas(criterios().size()), m_enLado(criterios().size(), -1)
 {
     m_listas.front().candidatos = std::make_shared<const std::vector<int>>();
     elegir(0, todas);
@@ -136,8 +136,10 @@ void Seleccion::agregarLados(const db::Result& lados)
     const bool primeros = m_deLado.empty();
     for (int numero = 0; numero < std::ssize(criterios()); ++numero)
         if (const int codigo = columnaDe(lados, criterios()[numero].columna); codigo >= 0) {
-            if (primeros)
+            if (primeros) {
+                m_enLado[numero] = int(m_deLado.size());
                 m_deLado.push_back(numero);
+            }
             columnas.emplace_back(codigo, columnaDe(lados, criterios()[numero].columnaDeNombre));
         }
     const int clave = columnaDe(lados, "enlace");
@@ -191,9 +193,7 @@ void Seleccion::agregar(const db::Result& candidatos)
         const auto deLado = enlace.isNull() ? m_lado.end() : m_lado.find(enlace.integer());
         if (deLado == m_lado.end())
             continue;
-        for (size_t n = 0; n < m_deLado.size(); ++n)
-            m_listas[m_deLado[n]].entradaDeCandidato.push_back(
-                m_entradasDeLado[*deLado * m_deLado.size() + n]);
+        m_ladoDeCandidato.push_back(*deLado);
         for (Propia& propia : propias) {
             const Value valor = candidatos.value(fila, propia.columna);
             if (valor.isNull() && !propia.vacia)
@@ -201,24 +201,49 @@ void Seleccion::agregar(const db::Result& candidatos)
             m_listas[propia.lista].entradaDeCandidato.push_back(
                 valor.isNull() ? *propia.vacia : entrada(propia.lista, valor.text(), {}));
         }
-        m_candidatos.push_back({candidatos.value(fila, id), candidatos.value(fila, declaracion).text(),
-                                candidatos.value(fila, recepcion).text()});
+        m_expedientes.push_back(candidatos.value(fila, id).integer());
+        for (const int numero : {declaracion, recepcion}) {
+            m_numeros += candidatos.value(fila, numero).text();
+            m_finDeNumero.push_back(quint32(m_numeros.size()));
+        }
     }
-    std::vector<int> todos(m_candidatos.size());
+    std::vector<int> todos(m_expedientes.size());
     std::iota(todos.begin(), todos.end(), 0);
     m_listas.front().candidatos = std::make_shared<const std::vector<int>>(std::move(todos));
     elegir(0, todas);
 }
 
+Candidato Seleccion::candidato(int numero) const
+{
+    const auto numeroDe = [&](int cual) {
+        const qsizetype inicio = cual == 0 ? 0 : m_finDeNumero[cual - 1];
+        return m_numeros.mid(inicio, m_finDeNumero[cual] - inicio);
+    };
+    return {m_expedientes[numero], numeroDe(2 * numero), numeroDe(2 * numero + 1)};
+}
+
+template <typename Accion>
+void Seleccion::recorrer(int numero, Accion&& accion) const
+{
+    const Lista& lista = m_listas[numero];
+    if (const int enLado = m_enLado[numero]; enLado >= 0) {
+        const size_t ancho = m_deLado.size();
+        for (const int candidato : *lista.candidatos)
+            accion(candidato, m_entradasDeLado[m_ladoDeCandidato[candidato] * ancho + enLado]);
+    } else {
+        for (const int candidato : *lista.candidatos)
+            accion(candidato, lista.entradaDeCandidato[candidato]);
+    }
+}
+
 std::vector<Seleccion::Entrada> Seleccion::entradas(int numero) const
 {
     const Lista& lista = m_listas[numero];
-    if (m_candidatos.empty())
+    if (m_expedientes.empty())
         return {};
 
     std::vector<bool> presente(lista.entradas.size());
-    for (const int candidato : *lista.candidatos)
-        presente[lista.entradaDeCandidato[candidato]] = true;
+    recorrer(numero, [&](int, int entrada) { presente[entrada] = true; });
     std::vector<Entrada> entradas{{"Todas", todas}};
     for (size_t entrada = 0; entrada < presente.size(); ++entrada)
         if (presente[entrada])
@@ -233,9 +258,10 @@ std::shared_ptr<const std::vector<int>> Seleccion::pasan(int numero) const
     if (lista.eleccion.isEmpty())
         return lista.candidatos;
     std::vector<int> candidatos;
-    for (const int candidato : *lista.candidatos)
-        if (lista.entradas[lista.entradaDeCandidato[candidato]].codigo == lista.eleccion)
+    recorrer(numero, [&](int candidato, int entrada) {
+        if (lista.entradas[entrada].codigo == lista.eleccion)
             candidatos.push_back(candidato);
+    });
     return std::make_shared<const std::vector<int>>(std::move(candidatos));
 }
 
@@ -249,13 +275,9 @@ void Seleccion::elegir(int numero, const QString& codigo)
     }
 }
 
-std::vector<Candidato> Seleccion::elegidos() const
+std::vector<int> Seleccion::elegidos() const
 {
-    std::vector<Candidato> elegidos;
-    const auto pasan = this->pasan(std::ssize(m_listas) - 1);
-    for (const int candidato : *pasan)
-        elegidos.push_back(m_candidatos[candidato]);
-    return elegidos;
+    return *pasan(std::ssize(m_listas) - 1);
 }
 
 QString Seleccion::texto() const

@@ -32,7 +32,7 @@ const std::vector<Criterio>& criterios();
 
 /// A declaration as the print list shows it.
 struct Candidato {
-    Value predio_expediente_id;
+    qint64 predio_expediente_id = 0;
     QString numero_declaracion;
     QString numero_recepcion;
 };
@@ -56,15 +56,16 @@ public:
     /// Adds candidates, of which those on none of the known block sides are none. Every list goes back to
     /// all.
     void agregar(const db::Result& candidatos);
-    int cantidad() const { return std::ssize(m_candidatos); }
+    int cantidad() const { return std::ssize(m_expedientes); }
+    Candidato candidato(int numero) const;
 
     /// What the list offers under the choices above it; nothing at all without candidates.
     std::vector<Entrada> entradas(int lista) const;
     /// The lists after it go back to all. A blank code, like `todas`, is no condition.
     void elegir(int lista, const QString& codigo);
 
-    /// The candidates that every choice lets through, in the order read.
-    std::vector<Candidato> elegidos() const;
+    /// The numbers of the candidates that every choice lets through, in the order read.
+    std::vector<int> elegidos() const;
     /// The conditions, for the clerk to read. It is never evaluated.
     QString texto() const;
 
@@ -72,6 +73,7 @@ private:
     struct Lista {
         std::vector<Entrada> entradas;
         QHash<QString, int> entradaDeNombre;
+        /// Of a list of the candidates' own columns; those of a block side's are the side's.
         std::vector<int> entradaDeCandidato;
         QString eleccion;
         /// The candidates that the lists above let through, shared by the lists after a choice.
@@ -79,16 +81,28 @@ private:
     };
 
     int entrada(int lista, const QString& codigo, const QString& nombre);
+    /// Each candidate that the lists above let through, with its entry in this list.
+    template <typename Accion>
+    void recorrer(int lista, Accion&& accion) const;
     /// Those that the list lets through of the ones that the lists above do.
     std::shared_ptr<const std::vector<int>> pasan(int lista) const;
 
     std::vector<Lista> m_listas;
-    /// The lists whose column is the block side's, and the entries of each link in them.
+    /// The lists whose column is the block side's, the place of each list among them or -1, and the
+    /// entries of each link in them, a link after another.
     std::vector<int> m_deLado;
+    std::vector<int> m_enLado;
     std::vector<int> m_entradasDeLado;
     /// The number of each link known, by its key.
     QHash<qint64, int> m_lado;
-    std::vector<Candidato> m_candidatos;
+
+    // A column for each thing kept of a candidate, which a town of them holds in a fraction of the room
+    // that a row of values would take.
+    std::vector<qint64> m_expedientes;
+    std::vector<int> m_ladoDeCandidato;
+    /// Both numbers of every candidate, one after the other, and where each one ends.
+    QString m_numeros;
+    std::vector<quint32> m_finDeNumero;
 };
 
 } // namespace vask::impresion

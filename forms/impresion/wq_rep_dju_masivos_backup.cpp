@@ -237,15 +237,14 @@ private:
     std::vector<Lista> listas;
     Plano& plano = *new Plano(this);
     bceditbox& lcfiltro = memo("lcfiltro").lines(3).displayOnly().shows([this] { return seleccion.texto(); });
-    bccommandbutton& cmdRegistros =
-        button("cmdRegistros", "&Registros Seleccionados",
-               [this] {
-                   completar();
-                   abrir_wq_rep_dju_masivos_impresion1(*this, seleccion.elegidos());
-               })
-            .withPicture("datagrid.bmp")
-            .tip("Lista de Registros")
-            .skipTab();
+    bccommandbutton& cmdRegistros = button("cmdRegistros", "&Registros Seleccionados",
+                                           [this] {
+                                               completar();
+                                               abrir_wq_rep_dju_masivos_impresion1(*this, seleccion);
+                                           })
+                                        .withPicture("datagrid.bmp")
+                                        .tip("Lista de Registros")
+                                        .skipTab();
     bccommandbutton& cmdSalir = button("cmdSalir", "Salir", [this] { finish(); })
                                     .withPicture("close.bmp")
                                     .tip("Salir")

@@ -141,11 +141,11 @@ private:
 
 class wq_rep_dju_masivos_impresion1 final : public sform {
 public:
-    wq_rep_dju_masivos_impresion1(Opener opener, const std::vector<Candidato>& candidatos)
+    wq_rep_dju_masivos_impresion1(Opener opener, const Seleccion& seleccion)
         : sform(opener, "wq_rep_dju_masivos_impresion1",
                 QString("Reportes Masivos-%1").arg(opener.session.gcano_aplicacion))
     {
-        carga_datos(candidatos);
+        carga_datos(seleccion);
         mostrarReporte();
         Column{Row{grdRegistros,
                    Column{Group{"Seleccione Reporte", opgReporte}, Group{"Seleccione Destino", opgDestino},
@@ -159,19 +159,23 @@ public:
 private:
     /// The list is in the order of the ids, which a run relies on. The selection hands them in that order,
     /// and sorting them again would cost the clerk's time on a whole town.
-    void carga_datos(const std::vector<Candidato>& candidatos)
+    void carga_datos(const Seleccion& seleccion)
     {
+        bool enOrden = true;
         {
             // One notice for the whole list, once it is in.
             const QSignalBlocker unaVez(registros);
-            for (const Candidato& candidato : candidatos)
+            qint64 anterior = std::numeric_limits<qint64>::min();
+            for (const int numero : seleccion.elegidos()) {
+                const Candidato candidato = seleccion.candidato(numero);
+                enOrden = enOrden && anterior <= candidato.predio_expediente_id;
+                anterior = candidato.predio_expediente_id;
                 registros.append({{"Predio_Expediente_ID", candidato.predio_expediente_id},
                                   {"Numero_Declaracion", candidato.numero_declaracion},
                                   {"Numero_Recepcion", candidato.numero_recepcion}});
+            }
         }
-        if (!std::ranges::is_sorted(candidatos, {}, [](const Candidato& candidato) {
-                return candidato.predio_expediente_id.number();
-            }))
+        if (!enOrden)
             registros.setOrder("Predio_Expediente_ID");
         registros.first();
     }
@@ -358,9 +362,9 @@ private:
 
 } // namespace
 
-void abrir_wq_rep_dju_masivos_impresion1(Opener opener, const std::vector<impresion::Candidato>& candidatos)
+void abrir_wq_rep_dju_masivos_impresion1(Opener opener, const impresion::Seleccion& seleccion)
 {
-    runModal<wq_rep_dju_masivos_impresion1>(opener, candidatos);
+    runModal<wq_rep_dju_masivos_impresion1>(opener, seleccion);
 }
 
 } // namespace vask

@@ -170,6 +170,26 @@ TEST_F(ImpresionMasiva, TheRestComeInBatchesWhileTheClerkLooks)
     EXPECT_TRUE(std::ranges::is_sorted(todas)) << "each once, in order";
 }
 
+TEST_F(ImpresionMasiva, TheListShowsEachDeclarationWithItsOwnNumbersFromEveryBatch)
+{
+    masDeUnLote();
+    given(R"(UPDATE predio_expediente SET numero_recepcion = 'Ñ-' || predio_expediente_id
+              WHERE predio_expediente_id % 7 = 0;
+             UPDATE predio_expediente SET numero_recepcion = ' ' WHERE predio_expediente_id IN (15, 3000))");
+    open(abrir_wq_rep_dju_masivos_backup);
+    waitUntil([&] { return entradas("cbManzana_Urbana").contains("A3"); });
+    click("Registros Seleccionados");
+
+    QStringList filas;
+    for (const Record& fila : admin->query(
+             "SELECT lpad(predio_expediente_id::text, 10, '0') || '|' || numero_declaracion || '|' || "
+             "rtrim(numero_recepcion) || '|[ ]' AS fila FROM predio_expediente JOIN predio_resumen "
+             "USING (predio_expediente_id, sec_ejec) WHERE ano_aplicacion = 2026 ORDER BY 1"))
+        filas << fila["fila"].text();
+    ASSERT_THAT(filas, SizeIs(5046));
+    EXPECT_EQ(gridRows("grdRegistros"), filas);
+}
+
 TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
 {
     marcar({59, 14, 19, 35});
