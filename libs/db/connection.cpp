@@ -296,9 +296,7 @@ Result Connection::send(const QString& sql, const Record& parameters)
     if (!m_handle)
         throw connectionLost(sql);
     const Bound bound = bind(sql, parameters, m_standing);
-    return outcome(PQexecParams(m_handle.get(), bound.sql, static_cast<int>(bound.values.size()), nullptr,
-                                bound.values.data(), nullptr, nullptr, 0),
-                   sql);
+    return runBound(sql, bound.sql, bound.values, {}, false);
 }
 
 Result Connection::queryPrepared(const QString& sql, const Record& parameters)
@@ -315,20 +313,15 @@ Result Connection::sendPrepared(const QString& sql, const Record& parameters)
         throw connectionLost(sql);
     Prepared statement = m_prepared.value(sql);
     const bool fresh = statement.name.isEmpty();
+    QByteArray text;
     if (fresh) {
-        // Kept only once the server has taken it: a failed one is tried afresh the next time.
         const Numbered numbered = numberParameters(sql);
         statement = {"vask_" + QByteArray::number(++m_lastPrepared), numbered.names};
-        outcome(PQprepare(m_handle.get(), statement.name, numbered.sql.toUtf8(),
-                          static_cast<int>(numbered.names.size()), nullptr),
-                sql);
-        m_prepared.insert(sql, statement);
+        text = numbered.sql.toUtf8();
     }
     const Bound bound = bindValues(statement.names, parameters, m_standing);
     try {
-        return outcome(PQexecPrepared(m_handle.get(), statement.name, static_cast<int>(bound.values.size()),
-                                      bound.values.data(), nullptr, nullptr, 0),
-                       sql);
+        return runBound(sql, text, bound.values, statement, fresh);
     } catch (const Error& error) {
         // A table or type that it reads has changed the shape of its rows since it was parsed: it is parsed
         // again, at once outside a transaction, where the failed statement did nothing.
@@ -339,6 +332,62 @@ Result Connection::sendPrepared(const QString& sql, const Record& parameters)
             throw;
         return sendPrepared(sql, parameters);
     }
+}
+
+Result Connection::runBound(const QString& sql, const QByteArray& text,
+                            const std::vector<const char*>& values, const Prepared& statement, bool fresh)
+{
+    pg_conn* const handle = m_handle.get();
+    const int count = static_cast<int>(values.size());
+    // Kept only once the server has taken it: a failed one is tried afresh the next time.
+    const auto prepared = [&](pg_result* answer) {
+        outcome(answer, sql);
+        m_prepared.insert(sql, statement);
+    };
+    const bool beginFirst = m_transaction && !m_transaction->m_begun;
+    if (!beginFirst) {
+        if (fresh)
+            prepared(PQprepare(handle, statement.name, text, count, nullptr));
+        return outcome(
+            statement.name.isEmpty()
+                ? PQexecParams(handle, text, count, nullptr, values.data(), nullptr, nullptr, 0)
+                : PQexecPrepared(handle, statement.name, count, values.data(), nullptr, nullptr, 0),
+            sql);
+    }
+
+    // A transaction's BEGIN goes out with its first statement, in one round trip. Once a step fails, the
+    // server skips the rest.
+    const bool sent =
+        PQenterPipelineMode(handle) &&
+        PQsendQueryParams(handle, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0) &&
+        (!fresh || PQsendPrepare(handle, statement.name, text, count, nullptr)) &&
+        (statement.name.isEmpty()
+             ? PQsendQueryParams(handle, text, count, nullptr, values.data(), nullptr, nullptr, 0)
+             : PQsendQueryPrepared(handle, statement.name, count, values.data(), nullptr, nullptr, 0)) &&
+        PQpipelineSync(handle);
+    if (!sent) {
+        close();
+        throw connectionLost(sql);
+    }
+    std::vector<std::unique_ptr<pg_result, void (*)(pg_result*)>> answers;
+    for (int step = fresh ? 3 : 2; step > 0; --step) {
+        // As the driver's own wait does, the last of a step's results answers for it.
+        answers.emplace_back(nullptr, PQclear);
+        while (pg_result* next = PQgetResult(handle))
+            answers.back().reset(next);
+    }
+    const std::unique_ptr<pg_result, void (*)(pg_result*)> sync(PQgetResult(handle), PQclear);
+    const bool whole = std::ranges::all_of(answers, [](const auto& answer) { return answer != nullptr; }) &&
+                       PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC && PQexitPipelineMode(handle);
+    if (!whole) {
+        close();
+        throw connectionLost(sql);
+    }
+    outcome(answers.front().release(), "BEGIN");
+    m_transaction->m_begun = true;
+    if (fresh)
+        prepared(answers[1].release());
+    return outcome(answers.back().release(), sql);
 }
 
 Result Connection::outcome(pg_result* rows, const QString& sql)
@@ -359,7 +408,8 @@ Transaction::Transaction(Connection& connection) : m_connection(connection)
 {
     if (connection.m_transaction)
         throw std::logic_error("Ya hay una transacción abierta");
-    connection.query("BEGIN");
+    connection.settleAhead();
+    connection.open();
     connection.m_transaction = this;
 }
 
@@ -369,7 +419,8 @@ Transaction::~Transaction()
         return;
     m_connection.m_transaction = nullptr;
     try {
-        m_connection.send("ROLLBACK", {});
+        if (m_begun)
+            m_connection.send("ROLLBACK", {});
     } catch (const Error&) {
         // Without its connection the server rolls back by itself.
         m_connection.close();

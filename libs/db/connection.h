@@ -100,6 +100,11 @@ private:
         QByteArray name;
         QStringList names;
     };
+    /// Runs `text` with its values, or the statement kept by that name, prepared first from `text` when
+    /// `fresh`; after the open transaction's BEGIN if that has not gone out yet.
+    Result runBound(const QString& sql, const QByteArray& text, const std::vector<const char*>& values,
+                    const Prepared& statement, bool fresh);
+
     /// For each text; they last as long as the handle.
     QHash<QString, Prepared> m_prepared;
     int m_lastPrepared = 0;
@@ -125,8 +130,12 @@ public:
     void onRollback(std::function<void()> undo) { m_undo.push_back(std::move(undo)); }
 
 private:
+    friend class Connection;
+
     Connection& m_connection;
     std::vector<std::function<void()>> m_undo;
+    /// BEGIN goes out with the first statement, which saves a round trip.
+    bool m_begun = false;
     bool m_committed = false;
 };
 

@@ -75,6 +75,44 @@ TEST_F(Connection, ACommitAfterASwallowedFailureIsAFailure)
     EXPECT_THAT(rows("SELECT id FROM t"), IsEmpty());
 }
 
+TEST_F(Connection, ATransactionBeginsWithItsFirstStatementWhateverItIs)
+{
+    const QString insert = "INSERT INTO t (id) VALUES (:id)";
+    for (const char* statement : {"prepared in it", "kept"}) {
+        {
+            db::Transaction tx(*connection);
+            tx.queryPrepared(insert, {{"id", 1}});
+            EXPECT_THAT(rows("SELECT id FROM t"), IsEmpty()) << "others see nothing before the commit";
+        }
+        EXPECT_THAT(rows("SELECT id FROM t"), IsEmpty()) << "rolled back, " << statement;
+    }
+    {
+        db::Transaction tx(*connection);
+        tx.insert("t", {{"id", 2}});
+        tx.commit();
+    }
+    for (const QString& sql : {insert, QString("INSERT INTO t (id, nombre) VALUES (:id, 'dos')")}) {
+        db::Transaction tx(*connection);
+        EXPECT_EQ(failureOf([&] {
+                      tx.queryPrepared(sql, {{"id", 2}});
+                  }).number(),
+                  db::Error::UniqueViolation);
+        EXPECT_EQ(failureOf([&] { tx.query("SELECT 1"); }).sqlState(), "25P02") << "it failed inside";
+    }
+    {
+        db::Transaction tx(*connection);
+        EXPECT_EQ(failureOf([&] { tx.query("SELECT nada FROM t"); }).sqlState(), "42703");
+    }
+    {
+        db::Transaction nothing(*connection);
+        nothing.commit();
+    }
+    EXPECT_THAT(rows("SELECT id FROM t"), ElementsAre("2"));
+    EXPECT_EQ(connection->queryPrepared(insert, {{"id", 3}}).affectedRows(), 1)
+        << "outside, it commits alone";
+    EXPECT_THAT(rows("SELECT id FROM t ORDER BY id"), ElementsAre("2", "3"));
+}
+
 TEST_F(Connection, ALostConnectionFailsItsTransactionAndOpensAgainAfterIt)
 {
     {
