@@ -119,7 +119,14 @@ void Cursor::restart()
 Value Cursor::read(int id, int column) const
 {
     const Slot& slot = m_slots[id];
-    return slot.values ? (*slot.values)[column] : m_results[slot.result].value(slot.source, column);
+    return slot.values ? slot.values[column] : m_results[slot.result].value(slot.source, column);
+}
+
+Cursor::Stored Cursor::stored(std::span<const Value> values) const
+{
+    Stored copy = std::make_unique<Value[]>(m_columns.size());
+    std::ranges::copy(values, copy.get());
+    return copy;
 }
 
 Cursor::Values Cursor::readAll(int id) const
@@ -149,10 +156,10 @@ void Cursor::write(int id, int column, const Value& given)
 
     Slot& slot = m_slots[id];
     if (!slot.values)
-        slot.values = std::make_unique<Values>(readAll(id));
+        slot.values = stored(readAll(id));
     if (m_buffering != Buffering::None && !slot.added && !slot.asRead)
-        slot.asRead = std::make_unique<Values>(*slot.values);
-    (*slot.values)[column] = std::move(value);
+        slot.asRead = stored(all(slot.values));
+    slot.values[column] = std::move(value);
 
     if (!placeBefore || *placeBefore != place())
         return rearranged();
@@ -167,10 +174,10 @@ CursorRow Cursor::append(const Record& values)
     leaveRow();
     Slot& slot = m_slots.emplace_back();
     slot.added = m_buffering != Buffering::None;
-    slot.values = std::make_unique<Values>(m_columns.size());
+    slot.values = std::make_unique<Value[]>(m_columns.size());
     for (size_t column = 0; m_local && column < m_columns.size(); ++column)
         if (m_columns[column].type == Value::Type::Number)
-            (*slot.values)[column] = Decimal().rounded(std::max(m_columns[column].scale, 0));
+            slot.values[column] = Decimal().rounded(std::max(m_columns[column].scale, 0));
 
     const CursorRow row(this, static_cast<int>(m_slots.size()) - 1);
     if (m_view && !m_arrangement.filter && !m_arrangement.key)

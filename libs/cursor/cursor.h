@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <map>
+#include <span>
 
 namespace vask {
 
@@ -190,6 +191,8 @@ signals:
 private:
     friend class CursorRow;
     using Values = std::vector<Value>;
+    /// A row's own values, one for each column, in a single block: a long local list holds many.
+    using Stored = std::unique_ptr<Value[]>;
 
     /// A row as it came from the server is only its place in one of m_results, so a fill copies nothing.
     struct Slot {
@@ -198,8 +201,8 @@ private:
         bool added = false;
         bool deleted = false;
         bool gone = false;
-        std::unique_ptr<Values> values;
-        std::unique_ptr<Values> asRead; ///< kept from the first buffered change
+        Stored values;
+        Stored asRead; ///< kept from the first buffered change
     };
     struct Index {
         int uses = 0;
@@ -208,6 +211,8 @@ private:
 
     Value read(int id, int column) const;
     Values readAll(int id) const;
+    std::span<const Value> all(const Stored& values) const { return {values.get(), m_columns.size()}; }
+    Stored stored(std::span<const Value> values) const;
     void write(int id, int column, const Value& value);
     void eraseRow(int id);
     void send(const CursorRow& row, Conflicts conflicts);

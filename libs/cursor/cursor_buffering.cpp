@@ -48,15 +48,18 @@ void Cursor::commit(const CursorRow& row, Conflicts conflicts)
 
     if (db::Transaction* transaction = m_table ? m_connection->transaction() : nullptr) {
         const Slot& slot = m_slots[row.m_id];
+        std::optional<Values> asRead;
+        if (slot.asRead)
+            asRead.emplace(all(slot.asRead).begin(), all(slot.asRead).end());
         transaction->onRollback([cursor = QPointer(this), row, added = slot.added, deleted = slot.deleted,
-                                 asRead = slot.asRead ? std::optional(*slot.asRead) : std::nullopt] {
+                                 asRead = std::move(asRead)] {
             if (!cursor || cursor->m_generation != row.m_generation)
                 return;
             Slot& again = cursor->m_slots[row.m_id];
             again.added = added;
             again.deleted = deleted;
             again.gone = false;
-            again.asRead = asRead ? std::make_unique<Values>(*asRead) : nullptr;
+            again.asRead = asRead ? cursor->stored(*asRead) : nullptr;
             cursor->rearranged();
         });
     }

@@ -29,7 +29,7 @@ Value CursorRow::asRead(const QString& name) const
     if (!*this || isAdded())
         return {};
     const auto& before = m_cursor->m_slots[m_id].asRead;
-    return before ? (*before)[column] : at(column);
+    return before ? before[column] : at(column);
 }
 
 Record CursorRow::record() const
@@ -87,7 +87,8 @@ bool CursorRow::isChanged() const
     if (!*this || isAdded())
         return false;
     const Cursor::Slot& slot = m_cursor->m_slots[m_id];
-    return slot.asRead && !std::ranges::equal(*slot.asRead, *slot.values, &Value::isIdentical);
+    return slot.asRead &&
+           !std::ranges::equal(m_cursor->all(slot.asRead), m_cursor->all(slot.values), &Value::isIdentical);
 }
 
 } // namespace vask
