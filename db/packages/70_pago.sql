@@ -650,6 +650,68 @@ BEGIN
     SELECT 0::smallint, p.fila FROM reparto p, codigo c WHERE c.respuesta = 0;
 END $$;
 
+-- A cashier's whole receipt in one call: draws its id, holding its advisory lock until the transaction ends,
+-- writes it with its lines and forms, then pays its instalments as pago.cobra_cuotas does, answering the id
+-- beside each of them, or beside a refusal's code, or alone when it pays none. A workstation that vanishes in
+-- the middle of a payment is dropped by the server before those who wait for its locks give up.
+CREATE FUNCTION pago.cobra_recibo(
+    pCandado bigint,
+    pSecEjec numeric,
+    pPropietarioId numeric,
+    pNumeroRecibo text,
+    pImporte numeric,
+    pFecha date,
+    pDocumentoInterno text,
+    pNota text,
+    pAno numeric,
+    pTributos numeric[],
+    pCantidades numeric[],
+    pUnitarios numeric[],
+    pTiposFormaPago text[],
+    pBancos numeric[],
+    pNumerosFormaPago text[],
+    pImportesFormaPago numeric[],
+    pCtaCteRentaIds numeric[],
+    pAnosAplicacion numeric[],
+    pCuotas numeric[],
+    pImportes numeric[])
+RETURNS TABLE (recibo_id numeric, respuesta smallint, cuota pago.cuota_cta_cte)
+LANGUAGE plpgsql
+SET plan_cache_mode = force_generic_plan AS $$
+DECLARE
+    vId numeric;
+BEGIN
+    -- A statement of its own, whose keys are checked before any instalment is locked.
+    WITH reservado AS (
+        SELECT id, pg_advisory_xact_lock(pCandado + id),
+               set_config('idle_in_transaction_session_timeout', '20s', true)
+          FROM nextval('caja_seq') AS id
+    ), cabecera AS (
+        INSERT INTO recibo (sec_ejec, propietario_id, recibo_id, numero_recibo, importe, fecha_emision,
+                            documento_interno, nota, estado)
+        SELECT pSecEjec, pPropietarioId, r.id, pNumeroRecibo, pImporte, pFecha, pDocumentoInterno, pNota, 'P'
+          FROM reservado r
+    ), lineas AS (
+        INSERT INTO recibo_detalle (sec_ejec, recibo_id, tributo, ano_aplicacion, cantidad, importe, estado)
+        SELECT pSecEjec, r.id, l.tributo, pAno, l.cantidad, l.importe, 'P'
+          FROM reservado r, unnest(pTributos, pCantidades, pUnitarios) AS l (tributo, cantidad, importe)
+    ), formas AS (
+        INSERT INTO recibo_forma_pago (sec_ejec, recibo_id, tipo_forma_pago, banco, numero, importe)
+        SELECT pSecEjec, r.id, f.tipo, f.banco, f.numero, f.importe
+          FROM reservado r,
+               unnest(pTiposFormaPago, pBancos, pNumerosFormaPago, pImportesFormaPago) AS f (tipo, banco, numero, importe)
+    )
+    SELECT r.id INTO vId FROM reservado r;
+
+    IF coalesce(cardinality(pCtaCteRentaIds), 0) = 0 THEN
+        RETURN QUERY SELECT vId, 0::smallint, NULL::pago.cuota_cta_cte;
+    ELSE
+        RETURN QUERY SELECT vId, c.respuesta, c.cuota
+                       FROM pago.cobra_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds, pAnosAplicacion, pCuotas,
+                                              pImportes, pNumeroRecibo) AS c;
+    END IF;
+END $$;
+
 -- pago.cobra_cuotas without the instalments: answers 0, or the code of the first refused.
 CREATE FUNCTION pago.paga_cuotas(
     OUT vRespuesta1 smallint,

@@ -41,12 +41,13 @@ Decimal totalCuadrado(const Recibo& recibo)
     return total;
 }
 
-/// Draws the id, holding its lock until the transaction ends, and writes the receipt with its lines and
-/// forms, in one round trip: the cashier waits for each. A workstation that vanishes in the middle of a
-/// payment is dropped by the server before those who wait for its locks give up.
-qint64 escribirRecibo(db::Transaction& tx, const Recibo& recibo, const Decimal& total)
+/// Writes the receipt and pays its instalments in one call, since the cashier waits for each round trip.
+/// Each row answers the receipt's id and 0 beside an instalment as the payment found it, or beside nothing
+/// when it pays none.
+db::Result escribir(db::Transaction& tx, const Recibo& recibo)
 {
-    std::vector<Value> tributos, cantidades, unitarios, tipos, bancos, numeros, importes;
+    const Decimal total = totalCuadrado(recibo);
+    std::vector<Value> tributos, cantidades, unitarios, tipos, bancos, numeros, importesDeForma;
     for (const Recibo::Linea& linea : recibo.lineas) {
         tributos.emplace_back(linea.tributo);
         cantidades.emplace_back(linea.cantidad);
@@ -56,54 +57,8 @@ qint64 escribirRecibo(db::Transaction& tx, const Recibo& recibo, const Decimal& 
         tipos.emplace_back(forma.tipo);
         bancos.push_back(Value(forma.banco).orNull());
         numeros.emplace_back(forma.numero.trimmed());
-        importes.emplace_back(forma.importe);
+        importesDeForma.emplace_back(forma.importe);
     }
-    return tx
-        .queryPrepared(
-            R"(WITH reservado AS (
-                   SELECT id, pg_advisory_xact_lock(:candado + id),
-                          set_config('idle_in_transaction_session_timeout', '20s', true)
-                     FROM nextval('caja_seq') AS id
-               ), cabecera AS (
-                   INSERT INTO recibo (sec_ejec, propietario_id, recibo_id, numero_recibo, importe, fecha_emision,
-                                       documento_interno, nota, estado)
-                   SELECT :sec_ejec, :propietario, id, :numero, :total, :fecha, :documento, :nota, 'P'
-                     FROM reservado
-               ), lineas AS (
-                   INSERT INTO recibo_detalle (sec_ejec, recibo_id, tributo, ano_aplicacion, cantidad, importe, estado)
-                   SELECT :sec_ejec, id, l.tributo, :ano, l.cantidad, l.importe, 'P'
-                     FROM reservado, unnest(:tributos::numeric[], :cantidades::numeric[], :unitarios::numeric[])
-                                     AS l (tributo, cantidad, importe)
-               ), formas AS (
-                   INSERT INTO recibo_forma_pago (sec_ejec, recibo_id, tipo_forma_pago, banco, numero, importe)
-                   SELECT :sec_ejec, id, f.tipo, f.banco, f.numero, f.importe
-                     FROM reservado, unnest(:tipos::text[], :bancos::numeric[], :numeros::text[], :importes::numeric[])
-                                     AS f (tipo, banco, numero, importe)
-               )
-               SELECT id FROM reservado)",
-            {{"candado", candadoDeRecibo},
-             {"propietario", Value(recibo.propietario).orNull()},
-             {"numero", numeroGuardado(recibo.numero)},
-             {"total", total},
-             {"fecha", recibo.fecha},
-             {"documento", recibo.documentoInterno.trimmed()},
-             {"nota", recibo.nota.trimmed()},
-             {"ano", recibo.ano},
-             {"tributos", db::arrayOf(tributos)},
-             {"cantidades", db::arrayOf(cantidades)},
-             {"unitarios", db::arrayOf(unitarios)},
-             {"tipos", db::arrayOf(tipos)},
-             {"bancos", db::arrayOf(bancos)},
-             {"numeros", db::arrayOf(numeros)},
-             {"importes", db::arrayOf(importes)}})
-        .value(0, 0)
-        .integer();
-}
-
-/// Pays the receipt's instalments with `funcion`, which answers the code of a refusal first, then the
-/// instalments as it found them.
-db::Result pagarCuotas(db::Transaction& tx, const Recibo& recibo, const QString& funcion)
-{
     std::vector<Value> cuentas, anos, cuotas, importes;
     for (const Recibo::Cuota& cuota : recibo.cuotas) {
         cuentas.emplace_back(cuota.cuenta);
@@ -111,20 +66,36 @@ db::Result pagarCuotas(db::Transaction& tx, const Recibo& recibo, const QString&
         cuotas.emplace_back(cuota.cuota);
         importes.emplace_back(cuota.importe);
     }
-    db::Result pagadas = tx.queryPrepared(funcion, {{"propietario", recibo.propietario},
-                                                    {"cuentas", db::arrayOf(cuentas)},
-                                                    {"anos", db::arrayOf(anos)},
-                                                    {"cuotas", db::arrayOf(cuotas)},
-                                                    {"importes", db::arrayOf(importes)},
-                                                    {"numero", numeroGuardado(recibo.numero)}});
-    if (const Value codigo = pagadas.isEmpty() ? Value(0) : pagadas.value(0, 0); codigo != 0)
+    db::Result filas = tx.queryPrepared(
+        R"(SELECT r.recibo_id, r.respuesta, (r.cuota).*
+             FROM pago.cobra_recibo(:candado, :sec_ejec, :propietario, :numero, :total, :fecha, :documento, :nota,
+                                    :ano, :tributos::numeric[], :cantidades::numeric[], :unitarios::numeric[],
+                                    :tipos::text[], :bancos::numeric[], :numeros::text[], :importes_forma::numeric[],
+                                    :cuentas::numeric[], :anos::numeric[], :cuotas::numeric[],
+                                    :importes::numeric[]) AS r
+            ORDER BY (r.cuota).ano_aplicacion, (r.cuota).cuota, (r.cuota).cta_cte_renta_id)",
+        {{"candado", candadoDeRecibo},
+         {"propietario", Value(recibo.propietario).orNull()},
+         {"numero", numeroGuardado(recibo.numero)},
+         {"total", total},
+         {"fecha", recibo.fecha},
+         {"documento", recibo.documentoInterno.trimmed()},
+         {"nota", recibo.nota.trimmed()},
+         {"ano", recibo.ano},
+         {"tributos", db::arrayOf(tributos)},
+         {"cantidades", db::arrayOf(cantidades)},
+         {"unitarios", db::arrayOf(unitarios)},
+         {"tipos", db::arrayOf(tipos)},
+         {"bancos", db::arrayOf(bancos)},
+         {"numeros", db::arrayOf(numeros)},
+         {"importes_forma", db::arrayOf(importesDeForma)},
+         {"cuentas", db::arrayOf(cuentas)},
+         {"anos", db::arrayOf(anos)},
+         {"cuotas", db::arrayOf(cuotas)},
+         {"importes", db::arrayOf(importes)}});
+    if (const Value codigo = filas.value(0, 1); codigo != 0)
         throw rechazo(tx, codigo, "Error");
-    return pagadas;
-}
-
-qint64 escribir(db::Transaction& tx, const Recibo& recibo)
-{
-    return escribirRecibo(tx, recibo, totalCuadrado(recibo));
+    return filas;
 }
 
 } // namespace
@@ -179,26 +150,13 @@ db::Result deudaPredial(db::Executor& db, qint64 propietario)
 
 qint64 pagar(db::Transaction& tx, const Recibo& recibo)
 {
-    const qint64 id = escribir(tx, recibo);
-    if (!recibo.cuotas.empty())
-        pagarCuotas(tx, recibo, R"(SELECT pago.paga_cuotas(:propietario, :sec_ejec, :cuentas::numeric[],
-                                                            :anos::numeric[], :cuotas::numeric[],
-                                                            :importes::numeric[], :numero))");
-    return id;
+    return escribir(tx, recibo).value(0, 0).integer();
 }
 
 Cobro cobrar(db::Transaction& tx, const Recibo& recibo)
 {
-    Cobro cobro{escribir(tx, recibo), {}};
-    if (!recibo.cuotas.empty())
-        cobro.cuotas = pagarCuotas(tx, recibo, R"(SELECT c.respuesta, (c.cuota).*
-                                                    FROM pago.cobra_cuotas(:propietario, :sec_ejec,
-                                                                           :cuentas::numeric[], :anos::numeric[],
-                                                                           :cuotas::numeric[], :importes::numeric[],
-                                                                           :numero) AS c
-                                                   ORDER BY (c.cuota).ano_aplicacion, (c.cuota).cuota,
-                                                            (c.cuota).cta_cte_renta_id)");
-    return cobro;
+    db::Result filas = escribir(tx, recibo);
+    return {filas.value(0, 0).integer(), recibo.cuotas.empty() ? db::Result() : std::move(filas)};
 }
 
 bool quedoGrabado(db::Transaction& tx, qint64 reciboId, qint64 numero)
