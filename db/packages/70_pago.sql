@@ -9,7 +9,7 @@ SELECT c.sec_ejec, c.tributo, c.ano_aplicacion, q.cta_cte_renta_id, q.cuota,
        q.importe_cuota + q.importe_emision AS capital, q.importe_tim, q.importe_ipm, q.fecha_registro,
        coalesce(p.fecha_vencimiento_prorroga, q.fecha_vencimiento) AS fecha_vencimiento,
        c.saldo_inicial_id IS NOT NULL AS trasladada, c.estado_proceso = 'A' AS pagable,
-       q.numero_recibo_emision, q.importe_emision
+       q.numero_recibo_emision, q.importe_emision, c.saldada
   FROM cta_cte_renta c
   JOIN cta_cte_renta_cuota q USING (cta_cte_renta_id)
   LEFT JOIN tributo_periodo_cuota p
@@ -35,12 +35,12 @@ SELECT true, sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id, estado
   FROM amnistia_cuadra_lado;
 
 -- Each month's rates beside the sum of rate × days of every earlier month, so that the interest of any
--- stretch takes two look-ups however old the debt, both found by the month's first day. Made again from
--- mes_aplicacion whenever it changes.
+-- stretch takes two look-ups however old the debt. Made again from mes_aplicacion whenever it changes.
 CREATE TABLE pago.tasa_acumulada (
     sec_ejec numeric(6),
     tributo  numeric(6),
     inicio   date,
+    fin      date NOT NULL,  -- the first day of the next month
     tim      numeric(6,2) NOT NULL,
     ipm      numeric(8,4) NOT NULL,
     antes    numeric NOT NULL,
@@ -57,13 +57,13 @@ BEGIN
     -- One at a time: each rebuild reads what those before it committed.
     LOCK TABLE pago.tasa_acumulada IN EXCLUSIVE MODE;
     DELETE FROM pago.tasa_acumulada;
-    INSERT INTO pago.tasa_acumulada (sec_ejec, tributo, inicio, tim, ipm, antes)
-    SELECT sec_ejec, tributo, inicio, tim, ipm,
-           coalesce(sum(tim * largo) OVER (PARTITION BY sec_ejec, tributo ORDER BY inicio
-                                          ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0.00)
+    INSERT INTO pago.tasa_acumulada (sec_ejec, tributo, inicio, fin, tim, ipm, antes)
+    SELECT sec_ejec, tributo, inicio, fin, tim, ipm,
+           coalesce(sum(tim * (fin - inicio)) OVER (PARTITION BY sec_ejec, tributo ORDER BY inicio
+                                                    ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING), 0.00)
       FROM mes_aplicacion,
            LATERAL (SELECT make_date(ano_aplicacion::integer, mes_aplicacion::integer, 1)) AS mes (inicio),
-           LATERAL (SELECT (inicio + interval '1 month')::date - inicio) AS mes_entero (largo);
+           LATERAL (SELECT (inicio + interval '1 month')::date) AS siguiente (fin);
 END $$;
 
 CREATE FUNCTION pago.tasas_cambiadas() RETURNS trigger
@@ -87,12 +87,107 @@ LANGUAGE sql STABLE AS $$
 SELECT coalesce((SELECT antes + tim * (pDia - inicio)
                    FROM pago.tasa_acumulada
                   WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio = pago.mes_de(pDia)),
-                (SELECT antes + tim * (least(pDia, (inicio + interval '1 month')::date) - inicio)
+                (SELECT antes + tim * (least(pDia, fin) - inicio)
                    FROM pago.tasa_acumulada
                   WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio <= pDia
                   ORDER BY inicio DESC
                   LIMIT 1), 0)
 $$;
+
+-- Of the accounts given, whether their payments have reached all their principal: then no instalment of
+-- theirs takes more. One without instalments owes nothing.
+CREATE FUNCTION pago.saldadas(pCuentas numeric[])
+RETURNS TABLE (cta_cte_renta_id numeric, saldada boolean)
+LANGUAGE sql STABLE AS $$
+SELECT k.id,
+       NOT coalesce((SELECT sum(q.importe_cuota + q.importe_emision)
+                       FROM cta_cte_renta_cuota q
+                      WHERE q.cta_cte_renta_id = k.id)
+                    > (SELECT coalesce(sum(p.importe_cuota), 0)
+                         FROM cta_cte_renta_pago p
+                        WHERE p.cta_cte_renta_id = k.id), false)
+  FROM (SELECT DISTINCT id FROM unnest(pCuentas) AS id) AS k
+$$;
+
+-- Marks the accounts given as they stand. Each is locked first and read after, by a statement of its own,
+-- so that two writers of one account mark it in turn, the second seeing what the first committed.
+CREATE FUNCTION pago.marcar_saldadas(pCuentas numeric[]) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM FROM cta_cte_renta
+      WHERE cta_cte_renta_id = ANY (pCuentas)
+      ORDER BY cta_cte_renta_id
+        FOR NO KEY UPDATE;
+    UPDATE cta_cte_renta c
+       SET saldada = s.saldada
+      FROM pago.saldadas(pCuentas) AS s
+     WHERE c.cta_cte_renta_id = s.cta_cte_renta_id AND c.saldada <> s.saldada;
+END $$;
+
+-- A payment recorded can only settle an account, so only the accounts that it seems to settle are locked,
+-- as pago.marcar_saldadas does: two cashiers who pay one account at once do not wait for each other. Any
+-- other change to a payment or an instalment may leave an account owing again, and marks every account it
+-- touched.
+CREATE FUNCTION pago.pagos_asentados() RETURNS trigger
+LANGUAGE plpgsql AS $$
+DECLARE
+    vSaldadas numeric[];
+BEGIN
+    SELECT array_agg(cta_cte_renta_id)
+      INTO vSaldadas
+      FROM (SELECT c.cta_cte_renta_id
+              FROM cta_cte_renta c
+              JOIN pago.saldadas(ARRAY(SELECT cta_cte_renta_id FROM nuevas)) AS s USING (cta_cte_renta_id)
+             WHERE s.saldada AND NOT c.saldada
+             ORDER BY c.cta_cte_renta_id
+               FOR NO KEY UPDATE OF c) AS c;
+    IF vSaldadas IS NOT NULL THEN
+        UPDATE cta_cte_renta c
+           SET saldada = true
+          FROM pago.saldadas(vSaldadas) AS s
+         WHERE c.cta_cte_renta_id = s.cta_cte_renta_id AND s.saldada AND NOT c.saldada;
+    END IF;
+    RETURN NULL;
+END $$;
+
+CREATE FUNCTION pago.cuentas_cambiadas() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF TG_OP = 'TRUNCATE' THEN
+        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM cta_cte_renta));
+    ELSIF TG_OP = 'INSERT' THEN
+        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM nuevas));
+    ELSIF TG_OP = 'DELETE' THEN
+        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM viejas));
+    ELSE
+        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM viejas
+                                           UNION SELECT cta_cte_renta_id FROM nuevas));
+    END IF;
+    RETURN NULL;
+END $$;
+
+CREATE TRIGGER pagos_asentados AFTER INSERT ON cta_cte_renta_pago
+REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION pago.pagos_asentados();
+CREATE TRIGGER pagos_cambiados AFTER UPDATE ON cta_cte_renta_pago
+REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION pago.cuentas_cambiadas();
+CREATE TRIGGER pagos_borrados AFTER DELETE ON cta_cte_renta_pago
+REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION pago.cuentas_cambiadas();
+CREATE TRIGGER pagos_vaciados AFTER TRUNCATE ON cta_cte_renta_pago
+FOR EACH STATEMENT EXECUTE FUNCTION pago.cuentas_cambiadas();
+CREATE TRIGGER cuotas_asentadas AFTER INSERT ON cta_cte_renta_cuota
+REFERENCING NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION pago.cuentas_cambiadas();
+CREATE TRIGGER cuotas_cambiadas AFTER UPDATE ON cta_cte_renta_cuota
+REFERENCING OLD TABLE AS viejas NEW TABLE AS nuevas FOR EACH STATEMENT EXECUTE FUNCTION pago.cuentas_cambiadas();
+CREATE TRIGGER cuotas_borradas AFTER DELETE ON cta_cte_renta_cuota
+REFERENCING OLD TABLE AS viejas FOR EACH STATEMENT EXECUTE FUNCTION pago.cuentas_cambiadas();
+CREATE TRIGGER cuotas_vaciadas AFTER TRUNCATE ON cta_cte_renta_cuota
+FOR EACH STATEMENT EXECUTE FUNCTION pago.cuentas_cambiadas();
+-- Always, as the rates' own; and made true now for whatever was written while they were not there.
+ALTER TABLE cta_cte_renta_pago ENABLE ALWAYS TRIGGER pagos_asentados, ENABLE ALWAYS TRIGGER pagos_cambiados,
+    ENABLE ALWAYS TRIGGER pagos_borrados, ENABLE ALWAYS TRIGGER pagos_vaciados;
+ALTER TABLE cta_cte_renta_cuota ENABLE ALWAYS TRIGGER cuotas_asentadas, ENABLE ALWAYS TRIGGER cuotas_cambiadas,
+    ENABLE ALWAYS TRIGGER cuotas_borradas, ENABLE ALWAYS TRIGGER cuotas_vaciadas;
+SELECT pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM cta_cte_renta));
 
 -- Simple interest for the days after desde, up to and including hasta, rounded once. A set of one row,
 -- so that a query can take it in without a call for each stretch.
@@ -162,46 +257,65 @@ END $$;
 
 CREATE TYPE pago.beneficio_elegido AS (descuento numeric, amnistia boolean);
 
--- The largest benefit in force on pAl for a pending instalment, given all that it has accrued, of equal ones
--- a discount before an amnesty. What was paid before a benefit's window opened earns nothing: a benefit
--- forgives debt, it does not refund. A bracket without block sides is for everyone; one with them, for
--- accounts with a property there.
-CREATE FUNCTION pago.mejor_beneficio(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric,
-                                     pCtaCteRentaId numeric, pCuota numeric, pCapital numeric, pInteres numeric,
-                                     pAjuste numeric, pAl date)
-RETURNS pago.beneficio_elegido
+-- A pending instalment with all that it has accrued, whose benefits are to be weighed.
+CREATE TYPE pago.beneficiable AS (
+    sec_ejec         numeric,
+    tributo          numeric,
+    ano_aplicacion   numeric,
+    cta_cte_renta_id numeric,
+    cuota            numeric,
+    capital          numeric,
+    interes          numeric,
+    ajuste           numeric
+);
+
+-- For each of the pending instalments, the largest benefit in force on pAl, of equal ones a discount before
+-- an amnesty; none where none reduces anything. What was paid before a benefit's window opened earns
+-- nothing: a benefit forgives debt, it does not refund. A bracket without block sides is for everyone; one
+-- with them, for accounts with a property there. All at once, in a plan of its own that only instalments
+-- with a benefit in force reach.
+CREATE FUNCTION pago.beneficios_elegidos(pCuotas pago.beneficiable[], pAl date)
+RETURNS TABLE (cta_cte_renta_id numeric, cuota numeric, beneficio pago.beneficio_elegido)
 LANGUAGE plpgsql STABLE
 SET plan_cache_mode = force_generic_plan AS $$
-DECLARE
-    vElegido pago.beneficio_elegido;
 BEGIN
-    SELECT r.descuento, b.es_amnistia
-      INTO vElegido
-      FROM pago.beneficio b
+    RETURN QUERY
+    SELECT DISTINCT ON (k.cta_cte_renta_id, k.cuota) k.cta_cte_renta_id, k.cuota,
+           (r.descuento, b.es_amnistia)::pago.beneficio_elegido
+      FROM unnest(pCuotas) AS k
+      JOIN pago.beneficio b
+        ON (b.sec_ejec, b.tributo, b.ano_aplicacion, b.cuota) = (k.sec_ejec, k.tributo, k.ano_aplicacion, k.cuota)
+       AND pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl)
      CROSS JOIN LATERAL (
-               SELECT pago.rebaja(pCapital - coalesce(sum(x.importe_cuota), 0), b.porcentaje_capital)
-                      + pago.rebaja(pInteres - coalesce(sum(x.importe_tim), 0), b.porcentaje_interes)
-                      + pago.rebaja(pAjuste - coalesce(sum(x.importe_ipm), 0), b.porcentaje_ajuste) AS descuento
+               SELECT pago.rebaja(k.capital - coalesce(sum(x.importe_cuota), 0), b.porcentaje_capital)
+                      + pago.rebaja(k.interes - coalesce(sum(x.importe_tim), 0), b.porcentaje_interes)
+                      + pago.rebaja(k.ajuste - coalesce(sum(x.importe_ipm), 0), b.porcentaje_ajuste) AS descuento
                  FROM cta_cte_renta_pago x
-                WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota
+                WHERE x.cta_cte_renta_id = k.cta_cte_renta_id AND x.cuota = k.cuota
                   AND x.fecha_pago < b.vigencia_inicio) AS r
-     WHERE b.sec_ejec = pSecEjec AND b.tributo = pTributo AND b.ano_aplicacion = pAnoAplicacion
-       AND b.cuota = pCuota AND pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl)
-       AND r.descuento > 0
+     WHERE r.descuento > 0
        AND (SELECT coalesce(bool_or(l.estado = 'A' AND l.cuadra_lado_id IN (
                            SELECT u.cuadra_lado_id
                              FROM cta_cte_renta_dj d
                              JOIN predio_expediente e USING (sec_ejec, predio_expediente_id)
                              JOIN predio p USING (sec_ejec, predio_id)
                              JOIN predio_ubicacion u USING (sec_ejec, predio_ubicacion_id)
-                            WHERE d.cta_cte_renta_id = pCtaCteRentaId)), count(*) = 0)
+                            WHERE d.cta_cte_renta_id = k.cta_cte_renta_id)), count(*) = 0)
               FROM pago.beneficio_cuadra_lado l
              WHERE l.es_amnistia = b.es_amnistia AND l.sec_ejec = b.sec_ejec AND l.tributo = b.tributo
                AND l.ano_aplicacion = b.ano_aplicacion AND l.tramo = b.tramo)
-     ORDER BY r.descuento DESC, b.es_amnistia
-     LIMIT 1;
-    RETURN vElegido;
+     ORDER BY k.cta_cte_renta_id, k.cuota, r.descuento DESC, b.es_amnistia;
 END $$;
+
+-- Of one pending instalment.
+CREATE FUNCTION pago.mejor_beneficio(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric,
+                                     pCtaCteRentaId numeric, pCuota numeric, pCapital numeric, pInteres numeric,
+                                     pAjuste numeric, pAl date)
+RETURNS pago.beneficio_elegido
+LANGUAGE sql STABLE
+RETURN (SELECT beneficio
+          FROM pago.beneficios_elegidos(ARRAY[(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital,
+                                               pInteres, pAjuste)::pago.beneficiable], pAl));
 
 -- capital + interes + ajuste - descuento - pagado = saldo, the amount that settles the instalment.
 CREATE TYPE pago.estado_cuota AS (
@@ -217,21 +331,38 @@ CREATE TYPE pago.estado_cuota AS (
     amnistia          boolean
 );
 
--- The one computation of debts: the listing shows them and the payment collects them. A single query
--- that the planner folds into the query that calls it, so that a payer's instalments are worked out in
--- one plan, made once. It reads only what a pending instalment needs: its payments, two rates, the prices
--- since the first due date, and only for the few that have them, its stretches between payments and its
--- benefits, whose plans are made apart so that the others do not carry them.
+-- What an instalment has accrued and been paid by pAl, before any benefit.
+CREATE TYPE pago.devengo AS (
+    interes          numeric,
+    ajuste           numeric,
+    pagado           numeric,
+    capital_pagado   numeric,
+    interes_pagado   numeric,
+    ajuste_pagado    numeric,
+    descuento_pagado numeric,
+    beneficiable     boolean  -- pending, with a benefit in force for its instalment
+);
+
+-- The one computation of debts, up to their benefits: the listing shows them and the payment collects them.
+-- A single query that the planner folds into the query that calls it, so that a payer's instalments are
+-- worked out in one plan, made once. It reads only what a pending instalment needs: its payments, two rates,
+-- the prices since the first due date, and only for the few that have them, its stretches between payments,
+-- whose plan is made apart so that the others do not carry it.
 --
 -- An unsettled instalment accrues interest and adjustment by pAl. A later prorogation or a lower rate never
 -- takes back what was already collected.
-CREATE FUNCTION pago.deuda_de(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric, pCtaCteRentaId numeric,
-                              pCuota numeric, pCapital numeric, pImporteTim numeric, pImporteIpm numeric,
-                              pVencimiento date, pRegistro date, pPrimerVencimiento date, pAl date)
-RETURNS SETOF pago.estado_cuota
+CREATE FUNCTION pago.devengo_de(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric, pCtaCteRentaId numeric,
+                                pCuota numeric, pCapital numeric, pImporteTim numeric, pImporteIpm numeric,
+                                pVencimiento date, pRegistro date, pPrimerVencimiento date, pAl date)
+RETURNS SETOF pago.devengo
 LANGUAGE sql STABLE AS $$
-SELECT pCapital, s.interes, s.ajuste, s.descuento, p.pagado, pCapital + s.interes + s.ajuste - s.descuento - p.pagado,
-       pCapital - p.capital_pagado, s.interes - p.interes_pagado, s.ajuste - p.ajuste_pagado, s.amnistia
+SELECT g.interes, g.ajuste, p.pagado, p.capital_pagado, p.interes_pagado, p.ajuste_pagado, p.descuento_pagado,
+       pCapital > p.capital_pagado
+       -- Few instalments have a benefit in force: the others skip the search.
+       AND (pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
+               SELECT sec_ejec, tributo, ano_aplicacion, cuota
+                 FROM pago.beneficio
+                WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl))
   FROM (SELECT coalesce(sum(x.importe_cuota), 0) AS capital_pagado, coalesce(sum(x.importe_tim), 0) AS interes_pagado,
                coalesce(sum(x.importe_ipm), 0) AS ajuste_pagado,
                coalesce(sum(x.importe_descuento), 0) AS descuento_pagado,
@@ -239,12 +370,14 @@ SELECT pCapital, s.interes, s.ajuste, s.descuento, p.pagado, pCapital + s.intere
                array_agg(x.fecha_pago) AS fechas, array_agg(x.importe_cuota) AS amortizados
           FROM cta_cte_renta_pago x
          WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota) AS p
+  -- The rate up to pAl is the same for all of a tribute's instalments: the planner may look it up once.
+ CROSS JOIN LATERAL (SELECT tasa FROM pago.tasa_antes_de(pSecEjec, pTributo, pAl + 1) OFFSET 0) AS hasta
   -- Without payments, one stretch from the due date, or the registration, to pAl, whose rates and prices
   -- are looked up only when it has begun. Each part is worked out once for each instalment, not once for
   -- each use (OFFSET 0).
   LEFT JOIN LATERAL (
        SELECT CASE WHEN pAl <= greatest(pVencimiento, pRegistro) THEN 0.00
-                   ELSE round(pCapital * ((SELECT tasa FROM pago.tasa_antes_de(pSecEjec, pTributo, pAl + 1))
+                   ELSE round(pCapital * (hasta.tasa
                                           - (SELECT tasa
                                                FROM pago.tasa_antes_de(pSecEjec, pTributo,
                                                                        greatest(pVencimiento, pRegistro) + 1)))
@@ -275,24 +408,41 @@ SELECT pCapital, s.interes, s.ajuste, s.descuento, p.pagado, pCapital + s.intere
                                  p.ajuste_pagado)
               END AS ajuste
        OFFSET 0) AS g
+$$;
+
+-- What an instalment owes, given what it has accrued and the benefit chosen for it, if pending. Only a
+-- benefit that leaves something to pay applies.
+CREATE FUNCTION pago.estado_de(pCapital numeric, pInteres numeric, pAjuste numeric, pPagado numeric,
+                               pCapitalPagado numeric, pInteresPagado numeric, pAjustePagado numeric,
+                               pDescuentoPagado numeric, pBeneficio numeric, pAmnistia boolean)
+RETURNS SETOF pago.estado_cuota
+LANGUAGE sql IMMUTABLE AS $$
+SELECT pCapital, pInteres, pAjuste, r.descuento, pPagado, pCapital + pInteres + pAjuste - r.descuento - pPagado,
+       pCapital - pCapitalPagado, pInteres - pInteresPagado, pAjuste - pAjustePagado, coalesce(pAmnistia, false)
+  FROM (SELECT CASE WHEN pCapital > pCapitalPagado
+                    THEN least(coalesce(pBeneficio, 0), pCapital + pInteres + pAjuste - pPagado)
+                    ELSE pDescuentoPagado
+               END) AS r (descuento)
+$$;
+
+-- What an instalment owes on pAl, its benefit weighed on its own.
+CREATE FUNCTION pago.deuda_de(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric, pCtaCteRentaId numeric,
+                              pCuota numeric, pCapital numeric, pImporteTim numeric, pImporteIpm numeric,
+                              pVencimiento date, pRegistro date, pPrimerVencimiento date, pAl date)
+RETURNS SETOF pago.estado_cuota
+LANGUAGE sql STABLE AS $$
+SELECT e.*
+  FROM pago.devengo_de(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital, pImporteTim,
+                       pImporteIpm, pVencimiento, pRegistro, pPrimerVencimiento, pAl) AS d
  CROSS JOIN LATERAL (
-       SELECT CASE WHEN pCapital > p.capital_pagado
-                    -- Few instalments have a benefit in force: the others skip the search.
-                    AND (pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
-                            SELECT sec_ejec, tributo, ano_aplicacion, cuota
-                              FROM pago.beneficio
-                             WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl))
+       SELECT CASE WHEN d.beneficiable
                    THEN pago.mejor_beneficio(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital,
-                                             g.interes, g.ajuste, pAl)
+                                             d.interes, d.ajuste, pAl)
               END AS beneficio
        OFFSET 0) AS m
- CROSS JOIN LATERAL (
-       SELECT g.interes, g.ajuste,
-              CASE WHEN pCapital > p.capital_pagado
-                   THEN least(coalesce((m.beneficio).descuento, 0), pCapital + g.interes + g.ajuste - p.pagado)
-                   ELSE p.descuento_pagado
-              END AS descuento,
-              coalesce((m.beneficio).amnistia, false) AS amnistia) AS s
+ CROSS JOIN LATERAL pago.estado_de(pCapital, d.interes, d.ajuste, d.pagado, d.capital_pagado, d.interes_pagado,
+                                   d.ajuste_pagado, d.descuento_pagado, (m.beneficio).descuento,
+                                   (m.beneficio).amnistia) AS e
 $$;
 
 -- The due date from which the adjustment of an instalment runs: that of its account's first, unless it is
@@ -389,35 +539,46 @@ $$;
 
 -- The taxpayer's instalments of every year as they stand today, in their order: all of them when pTodas
 -- is S, otherwise the pending ones. A settled instalment never changes again, and only the pending ones are
--- worked out. An account whose payments have reached all its principal is passed over whole: no instalment
--- takes more. Folded into the queries of its callers, whose plans are kept.
+-- worked out; an account marked settled is passed over whole. The benefits of all the instalments that have
+-- one in force are weighed at once, in a single call. Folded into the queries of its callers, whose plans
+-- are kept.
 CREATE FUNCTION pago.cuotas_del_titular(pPropietarioId numeric, pTodas text, pSecEjec numeric)
 RETURNS SETOF pago.cuota_cta_cte
 LANGUAGE sql STABLE AS $$
-SELECT e.*
-  FROM (SELECT q.*,
-               -- The adjustment runs from the due date of the account's first instalment.
-               CASE WHEN NOT q.trasladada AND min(q.cuota) OVER cuenta < q.cuota
-                    THEN first_value(q.fecha_vencimiento) OVER cuenta
-               END AS primer_vencimiento
-          FROM cta_cte_renta_persona t
-          JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
-         WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
-           AND t.cta_cte_renta_id IN (
-                   SELECT t.cta_cte_renta_id
-                    WHERE pTodas = 'S'
-                       OR (SELECT sum(k.importe_cuota + k.importe_emision)
-                             FROM cta_cte_renta_cuota k
-                            WHERE k.cta_cte_renta_id = t.cta_cte_renta_id)
-                          > (SELECT coalesce(sum(p.importe_cuota), 0)
-                               FROM cta_cte_renta_pago p
-                              WHERE p.cta_cte_renta_id = t.cta_cte_renta_id))
-        WINDOW cuenta AS (PARTITION BY q.cta_cte_renta_id ORDER BY q.cuota)) AS q
- CROSS JOIN LATERAL pago.cuota_de(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id,
-                                  q.cuota, q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
-                                  q.fecha_registro, q.primer_vencimiento, q.numero_recibo_emision,
-                                  q.importe_emision) AS e
- WHERE pTodas = 'S' OR e.situacion = 'P'
+WITH cuota AS MATERIALIZED (
+    SELECT q.*, d.*
+      FROM (SELECT q.*,
+                   -- The adjustment runs from the due date of the account's first instalment.
+                   CASE WHEN NOT q.trasladada AND min(q.cuota) OVER cuenta < q.cuota
+                        THEN first_value(q.fecha_vencimiento) OVER cuenta
+                   END AS primer_vencimiento
+              FROM cta_cte_renta_persona t
+              JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
+             WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
+               AND (pTodas = 'S' OR NOT q.saldada)
+            WINDOW cuenta AS (PARTITION BY q.cta_cte_renta_id ORDER BY q.cuota)) AS q
+     CROSS JOIN LATERAL pago.devengo_de(q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id, q.cuota,
+                                        q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
+                                        q.fecha_registro, q.primer_vencimiento, util.hoy()) AS d
+     WHERE pTodas = 'S' OR q.capital > d.capital_pagado
+), elegido AS (
+    SELECT b.*
+      FROM (SELECT array_agg((sec_ejec, tributo, ano_aplicacion, cta_cte_renta_id, cuota, capital, interes,
+                              ajuste)::pago.beneficiable) AS cuotas
+              FROM cuota
+             WHERE beneficiable) AS k
+     CROSS JOIN LATERAL pago.beneficios_elegidos(k.cuotas, util.hoy()) AS b
+     WHERE k.cuotas IS NOT NULL
+)
+SELECT (pago.fila_cta_cte(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id, q.cuota,
+                          q.fecha_vencimiento, q.numero_recibo_emision, q.importe_emision, r.nombre, e.capital,
+                          e.interes, e.ajuste, e.descuento, e.pagado, e.capital_pendiente, e.amnistia)).*
+  FROM cuota q
+  LEFT JOIN elegido b USING (cta_cte_renta_id, cuota)
+  JOIN tributo r ON (r.sec_ejec, r.tributo) = (q.sec_ejec, q.tributo)
+ CROSS JOIN LATERAL pago.estado_de(q.capital, q.interes, q.ajuste, q.pagado, q.capital_pagado, q.interes_pagado,
+                                   q.ajuste_pagado, q.descuento_pagado, (b.beneficio).descuento,
+                                   (b.beneficio).amnistia) AS e
  ORDER BY q.ano_aplicacion, q.cuota
 $$;
 
@@ -477,37 +638,36 @@ BEGIN
     RETURN QUERY SELECT * FROM pago.cuotas_nombradas(pPropietarioId, pSecEjec, pCuentas, pCuotas);
 END $$;
 
--- Answers 0 when the unit can collect the tribute, or a code of mensaje_error.
+-- Answers 0 when the unit can collect the tribute, or a code of mensaje_error: 1 without the unit's
+-- parameters, 2 without a period of the tribute. A set of one row, that its callers' queries take in.
+CREATE FUNCTION pago.parametros_de_cobro(pSecEjec numeric, pTributo numeric)
+RETURNS TABLE (respuesta smallint)
+LANGUAGE sql STABLE AS $$
+SELECT CASE
+    WHEN NOT EXISTS (SELECT FROM par_ope_rentas WHERE sec_ejec = pSecEjec) THEN 1
+    WHEN NOT EXISTS (SELECT FROM tributo_periodo WHERE sec_ejec = pSecEjec AND tributo = pTributo) THEN 2
+    ELSE 0
+END::smallint
+$$;
+
 CREATE FUNCTION pago.chequea_par_ope_rentas(OUT vRespuesta1 smallint, pSecEjec numeric, pTributo numeric)
-LANGUAGE plpgsql STABLE AS $$
-DECLARE
-    SIN_PARAMETROS CONSTANT smallint := 1;
-    SIN_PERIODO    CONSTANT smallint := 2;
-BEGIN
-    vRespuesta1 := CASE
-        WHEN NOT EXISTS (SELECT FROM par_ope_rentas WHERE sec_ejec = pSecEjec) THEN SIN_PARAMETROS
-        WHEN NOT EXISTS (SELECT FROM tributo_periodo WHERE sec_ejec = pSecEjec AND tributo = pTributo)
-            THEN SIN_PERIODO
-        ELSE 0
-    END;
-END $$;
+LANGUAGE sql STABLE AS $$
+SELECT respuesta FROM pago.parametros_de_cobro(pSecEjec, pTributo)
+$$;
 
 -- What the cashier reads on choosing the tribute: the taxpayer's pending instalments as pago.estado_cta_cte
--- answers them, once the unit is seen to collect it, in one call. Each row answers 0; a refusal answers one
--- row with its code and no instalment.
+-- answers them, once the unit is seen to collect it, in one statement that the planner folds into its
+-- caller's. Each row answers 0; a refusal answers one row with its code and no instalment.
 CREATE FUNCTION pago.cuotas_por_cobrar(pPropietarioId numeric, pSecEjec numeric, pTributo numeric)
 RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
-LANGUAGE plpgsql STABLE
-SET plan_cache_mode = force_generic_plan AS $$
-DECLARE
-    vRespuesta smallint := pago.chequea_par_ope_rentas(pSecEjec, pTributo);
-BEGIN
-    IF vRespuesta <> 0 THEN
-        RETURN QUERY SELECT vRespuesta, NULL::pago.cuota_cta_cte;
-    ELSE
-        RETURN QUERY SELECT 0::smallint, e FROM pago.cuotas_del_titular(pPropietarioId, 'N', pSecEjec) AS e;
-    END IF;
-END $$;
+LANGUAGE sql STABLE AS $$
+WITH k AS (SELECT respuesta FROM pago.parametros_de_cobro(pSecEjec, pTributo))
+SELECT respuesta, NULL::pago.cuota_cta_cte FROM k WHERE respuesta <> 0
+UNION ALL
+SELECT 0::smallint, e
+  FROM pago.cuotas_del_titular(pPropietarioId, 'N', pSecEjec) AS e
+ WHERE (SELECT respuesta FROM k) = 0
+$$;
 
 -- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.
 -- Answers 0 with each instalment as the payment found it, or one row with the code of the first that was

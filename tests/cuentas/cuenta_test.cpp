@@ -144,7 +144,7 @@ TEST_F(Cuenta, AnInstalmentOfNothingHasFactorOne)
 
 TEST_F(Cuenta, WithoutAnAccountOrAfterAFailedCallThereIsNothingToPrint)
 {
-    given("ALTER FUNCTION pago.deuda_de RENAME TO ausente");
+    given("ALTER FUNCTION pago.devengo_de RENAME TO ausente");
     for (const int propietario : {19, 1}) {
         open(abrir_wq_cta_cte2, propietario);
         EXPECT_THAT(gridRows("grdCanceladas") + gridRows("grdPendientes"), IsEmpty());

@@ -34,6 +34,7 @@ TEST_F(Consistency, TheDemoIsSoundAndEachQueryCatchesItsFault)
         {"linea_predial_igual_a_sus_pagos", "DELETE FROM cta_cte_renta_pago WHERE cuota = 4"},
         {"linea_predial_igual_a_sus_pagos", "UPDATE recibo_detalle SET tributo = 2 WHERE tributo = 1"},
         {"una_cuenta_por_tributo_y_ano", "UPDATE cta_cte_renta SET ano_aplicacion = 2026"},
+        {"cuenta_saldada_sin_deuda", "UPDATE cta_cte_renta SET saldada = true"},
         {"autoavaluo_igual_a_sus_partes", "UPDATE predio_resumen SET autoavaluo = autoavaluo + 0.01"},
         {"autoavaluo_igual_a_sus_partes", "UPDATE predio_expediente SET area_terreno = area_terreno + 1"},
         {"autoavaluo_igual_a_sus_partes", "DELETE FROM caracteristica_valorizada WHERE secuencia = 2"},

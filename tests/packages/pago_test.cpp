@@ -103,7 +103,7 @@ TEST_F(Debt, InterestOverLongHistoriesIsTheSumOfItsDays)
          WHERE pago.interes(:sec_ejec, 1, c.capital, c.vencimiento::date, c.al::date) <> dia_a_dia.interes
             OR (SELECT (d.deuda).interes
                   FROM pago.deudas(ARRAY[(:sec_ejec, 1, 2026, 0, 1, c.capital, 0, 0, NULL, c.vencimiento::date,
-                                          true, true, NULL, 0)::pago.cuota_vigente], c.al::date) AS d)
+                                          true, true, NULL, 0, false)::pago.cuota_vigente], c.al::date) AS d)
                <> dia_a_dia.interes)";
     EXPECT_EQ(scalar(differences), 0);
     EXPECT_EQ(scalar("SELECT pago.interes(:sec_ejec, 1, 1000, '2006-02-28', '2026-12-29')").text(),
@@ -289,6 +289,90 @@ TEST_F(Debt, TheListingHoldsOnlyItsLastCallAndItsOwnConnections)
     EXPECT_THAT(rows("SELECT * FROM tmp_cta_cte"), IsEmpty());
     EXPECT_THAT(list(mine.titular, "S", unit + 1), IsEmpty());
     EXPECT_THAT(list(0, "N"), IsEmpty());
+}
+
+/// An account is marked settled once its payments reach all its principal, whatever writes its instalments or
+/// payments, and the pending debts pass it over then, and only then.
+TEST_F(Debt, EveryWriteOfInstalmentsOrPaymentsKeepsTheAccountsSettledMark)
+{
+    on("2026-01-20");
+    cuenta();
+    const Record key{{"id", mine.id}};
+    const auto mark = [&] {
+        EXPECT_EQ(scalar(R"(
+            SELECT count(*)
+              FROM cta_cte_renta c
+             WHERE c.saldada <> NOT coalesce(
+                       (SELECT sum(importe_cuota + importe_emision)
+                          FROM cta_cte_renta_cuota q WHERE q.cta_cte_renta_id = c.cta_cte_renta_id)
+                       > (SELECT coalesce(sum(importe_cuota), 0)
+                            FROM cta_cte_renta_pago p WHERE p.cta_cte_renta_id = c.cta_cte_renta_id), false))"),
+                  0);
+        connection->query("SELECT pago.cuotas_cta_cte(:titular, 'N', :sec_ejec)",
+                          {{"titular", mine.titular}});
+        return connection
+            ->scalar("SELECT CASE WHEN saldada THEN 'S' ELSE 'N' END || ' ' || "
+                     "(SELECT count(*) FROM tmp_cta_cte) FROM cta_cte_renta WHERE cta_cte_renta_id = :id",
+                     key)
+            .text();
+    };
+    const auto write = [&](const char* sql) {
+        admin->query(sql, key);
+        return mark();
+    };
+
+    for (int cuota = 1; cuota <= 3; ++cuota)
+        ASSERT_EQ(pay(cuota, 1000), 0);
+    EXPECT_EQ(mark(), "N 1");
+    ASSERT_EQ(pay(4, 1000), 0);
+    EXPECT_EQ(mark(), "S 0");
+
+    const struct {
+        const char* write;
+        const char* expected;
+    } cases[] = {
+        {"UPDATE cta_cte_renta_pago SET importe_cuota = 999, importe_tim = 1 WHERE cta_cte_renta_id = :id "
+         "AND cuota = 4",
+         "N 1"},
+        {"UPDATE cta_cte_renta_pago SET importe_cuota = 1000 WHERE cta_cte_renta_id = :id AND cuota = 4",
+         "S 0"},
+        {"DELETE FROM cta_cte_renta_pago WHERE cta_cte_renta_id = :id AND cuota = 4", "N 1"},
+        {"INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, fecha_pago, "
+         "numero_recibo) VALUES (:sec_ejec, :id, 4, 1000, '2026-01-20', '0000000002')",
+         "S 0"},
+        {"UPDATE cta_cte_renta_cuota SET importe_emision = 5 WHERE cta_cte_renta_id = :id AND cuota = 1",
+         "N 1"},
+        {"UPDATE cta_cte_renta_cuota SET importe_emision = 0 WHERE cta_cte_renta_id = :id AND cuota = 1",
+         "S 0"},
+        {"INSERT INTO cta_cte_renta_cuota (cta_cte_renta_id, cuota, importe_cuota, fecha_vencimiento) "
+         "VALUES (:id, 5, 10, '2026-12-30')",
+         "N 1"},
+        {"DELETE FROM cta_cte_renta_cuota WHERE cta_cte_renta_id = :id AND cuota = 5", "S 0"},
+        {"TRUNCATE cta_cte_renta_pago", "N 4"},
+    };
+    for (const auto& each : cases)
+        EXPECT_EQ(write(each.write), each.expected) << each.write;
+}
+
+/// Whoever may leave a settled account owing again waits for the payment that is settling it, and then marks
+/// it as it stands.
+TEST_F(Debt, AnInstalmentAddedWhileAPaymentSettlesTheAccountLeavesItOwing)
+{
+    on("2026-01-20");
+    for (int cuota = 1; cuota <= 3; ++cuota)
+        ASSERT_EQ(pay(cuota, 1000), 0);
+    race(
+        [&](db::Executor& on) { return pagar(on, mine, 4, 1000); },
+        [&](db::Executor& on) {
+            on.query(
+                "INSERT INTO cta_cte_renta_cuota (cta_cte_renta_id, cuota, importe_cuota, fecha_vencimiento) "
+                "VALUES (:id, 5, 10, '2026-12-30')",
+                {{"id", mine.id}});
+            return 0;
+        });
+    EXPECT_EQ(
+        scalar("SELECT saldada FROM cta_cte_renta WHERE cta_cte_renta_id = :id", {{"id", mine.id}}).text(),
+        scalar("SELECT false").text());
 }
 
 TEST_F(Debt, APaymentIsRefusedWithACodeThatHasItsMessage)
