@@ -124,6 +124,37 @@ BEGIN
      WHERE c.cta_cte_renta_id = s.cta_cte_renta_id AND c.saldada <> s.saldada;
 END $$;
 
+-- Marks every account as it stands, in one pass over all instalments and payments, as pago.saldadas would:
+-- for a load, or a statement that wrote too many accounts to take one at a time. Writers of accounts wait
+-- for it, and it reads what they committed.
+CREATE FUNCTION pago.marcar_todas() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    LOCK TABLE cta_cte_renta IN SHARE ROW EXCLUSIVE MODE;
+    UPDATE cta_cte_renta c
+       SET saldada = NOT coalesce(q.capital > coalesce(p.pagado, 0), false)
+      FROM cta_cte_renta k
+      LEFT JOIN (SELECT cta_cte_renta_id, sum(importe_cuota + importe_emision) AS capital
+                   FROM cta_cte_renta_cuota
+                  GROUP BY cta_cte_renta_id) AS q USING (cta_cte_renta_id)
+      LEFT JOIN (SELECT cta_cte_renta_id, sum(importe_cuota) AS pagado
+                   FROM cta_cte_renta_pago
+                  GROUP BY cta_cte_renta_id) AS p USING (cta_cte_renta_id)
+     WHERE c.cta_cte_renta_id = k.cta_cte_renta_id
+       AND c.saldada <> NOT coalesce(q.capital > coalesce(p.pagado, 0), false);
+END $$;
+
+-- Marks the accounts given, or every account when they are more than a pass over all costs.
+CREATE FUNCTION pago.marcar(pCuentas numeric[]) RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    IF cardinality(pCuentas) > 20000 THEN
+        PERFORM pago.marcar_todas();
+    ELSIF cardinality(pCuentas) > 0 THEN
+        PERFORM pago.marcar_saldadas(pCuentas);
+    END IF;
+END $$;
+
 -- A payment recorded can only settle an account, so only the accounts that it seems to settle are locked,
 -- as pago.marcar_saldadas does: two cashiers who pay one account at once do not wait for each other. Any
 -- other change to a payment or an instalment may leave an account owing again, and marks every account it
@@ -133,6 +164,10 @@ LANGUAGE plpgsql AS $$
 DECLARE
     vSaldadas numeric[];
 BEGIN
+    IF (SELECT count(*) FROM nuevas) > 20000 THEN
+        PERFORM pago.marcar_todas();
+        RETURN NULL;
+    END IF;
     SELECT array_agg(cta_cte_renta_id)
       INTO vSaldadas
       FROM (SELECT c.cta_cte_renta_id
@@ -154,14 +189,13 @@ CREATE FUNCTION pago.cuentas_cambiadas() RETURNS trigger
 LANGUAGE plpgsql AS $$
 BEGIN
     IF TG_OP = 'TRUNCATE' THEN
-        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM cta_cte_renta));
+        PERFORM pago.marcar_todas();
     ELSIF TG_OP = 'INSERT' THEN
-        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM nuevas));
+        PERFORM pago.marcar(ARRAY(SELECT cta_cte_renta_id FROM nuevas));
     ELSIF TG_OP = 'DELETE' THEN
-        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM viejas));
+        PERFORM pago.marcar(ARRAY(SELECT cta_cte_renta_id FROM viejas));
     ELSE
-        PERFORM pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM viejas
-                                           UNION SELECT cta_cte_renta_id FROM nuevas));
+        PERFORM pago.marcar(ARRAY(SELECT cta_cte_renta_id FROM viejas UNION SELECT cta_cte_renta_id FROM nuevas));
     END IF;
     RETURN NULL;
 END $$;
@@ -187,7 +221,7 @@ ALTER TABLE cta_cte_renta_pago ENABLE ALWAYS TRIGGER pagos_asentados, ENABLE ALW
     ENABLE ALWAYS TRIGGER pagos_borrados, ENABLE ALWAYS TRIGGER pagos_vaciados;
 ALTER TABLE cta_cte_renta_cuota ENABLE ALWAYS TRIGGER cuotas_asentadas, ENABLE ALWAYS TRIGGER cuotas_cambiadas,
     ENABLE ALWAYS TRIGGER cuotas_borradas, ENABLE ALWAYS TRIGGER cuotas_vaciadas;
-SELECT pago.marcar_saldadas(ARRAY(SELECT cta_cte_renta_id FROM cta_cte_renta));
+SELECT pago.marcar_todas();
 
 -- Simple interest for the days after desde, up to and including hasta, rounded once. A set of one row,
 -- so that a query can take it in without a call for each stretch.

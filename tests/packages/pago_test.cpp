@@ -348,10 +348,14 @@ TEST_F(Debt, EveryWriteOfInstalmentsOrPaymentsKeepsTheAccountsSettledMark)
          "VALUES (:id, 5, 10, '2026-12-30')",
          "N 1"},
         {"DELETE FROM cta_cte_renta_cuota WHERE cta_cte_renta_id = :id AND cuota = 5", "S 0"},
-        {"TRUNCATE cta_cte_renta_pago", "N 4"},
     };
     for (const auto& each : cases)
         EXPECT_EQ(write(each.write), each.expected) << each.write;
+
+    // A load marks every account at once, and so does emptying the payments.
+    admin->query("UPDATE cta_cte_renta SET saldada = NOT saldada");
+    EXPECT_EQ(write("SELECT pago.marcar_todas()"), "S 0");
+    EXPECT_EQ(write("TRUNCATE cta_cte_renta_pago"), "N 4");
 }
 
 /// Whoever may leave a settled account owing again waits for the payment that is settling it, and then marks
