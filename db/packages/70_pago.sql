@@ -162,17 +162,20 @@ END $$;
 CREATE FUNCTION pago.pagos_asentados() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
+    vAsentadas numeric[];
     vSaldadas numeric[];
 BEGIN
     IF (SELECT count(*) FROM nuevas) > 20000 THEN
         PERFORM pago.marcar_todas();
         RETURN NULL;
     END IF;
+    -- Given as a value, so that pago.saldadas is folded into the query that takes it.
+    vAsentadas := ARRAY(SELECT cta_cte_renta_id FROM nuevas);
     SELECT array_agg(cta_cte_renta_id)
       INTO vSaldadas
       FROM (SELECT c.cta_cte_renta_id
               FROM cta_cte_renta c
-              JOIN pago.saldadas(ARRAY(SELECT cta_cte_renta_id FROM nuevas)) AS s USING (cta_cte_renta_id)
+              JOIN pago.saldadas(vAsentadas) AS s USING (cta_cte_renta_id)
              WHERE s.saldada AND NOT c.saldada
              ORDER BY c.cta_cte_renta_id
                FOR NO KEY UPDATE OF c) AS c;
