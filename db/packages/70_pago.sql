@@ -331,16 +331,20 @@ BEGIN
                 WHERE x.cta_cte_renta_id = k.cta_cte_renta_id AND x.cuota = k.cuota
                   AND x.fecha_pago < b.vigencia_inicio) AS r
      WHERE r.descuento > 0
-       AND (SELECT coalesce(bool_or(l.estado = 'A' AND l.cuadra_lado_id IN (
-                           SELECT u.cuadra_lado_id
-                             FROM cta_cte_renta_dj d
-                             JOIN predio_expediente e USING (sec_ejec, predio_expediente_id)
-                             JOIN predio p USING (sec_ejec, predio_id)
-                             JOIN predio_ubicacion u USING (sec_ejec, predio_ubicacion_id)
-                            WHERE d.cta_cte_renta_id = k.cta_cte_renta_id)), count(*) = 0)
-              FROM pago.beneficio_cuadra_lado l
-             WHERE l.es_amnistia = b.es_amnistia AND l.sec_ejec = b.sec_ejec AND l.tributo = b.tributo
-               AND l.ano_aplicacion = b.ano_aplicacion AND l.tramo = b.tramo)
+       AND (NOT EXISTS (SELECT
+                          FROM pago.beneficio_cuadra_lado l
+                         WHERE l.es_amnistia = b.es_amnistia AND l.sec_ejec = b.sec_ejec AND l.tributo = b.tributo
+                           AND l.ano_aplicacion = b.ano_aplicacion AND l.tramo = b.tramo)
+            OR EXISTS (SELECT
+                         FROM cta_cte_renta_dj d
+                         JOIN predio_expediente e USING (sec_ejec, predio_expediente_id)
+                         JOIN predio p USING (sec_ejec, predio_id)
+                         JOIN predio_ubicacion u USING (sec_ejec, predio_ubicacion_id)
+                         JOIN pago.beneficio_cuadra_lado l
+                           ON l.cuadra_lado_id = u.cuadra_lado_id AND l.estado = 'A'
+                          AND l.es_amnistia = b.es_amnistia AND l.sec_ejec = b.sec_ejec AND l.tributo = b.tributo
+                          AND l.ano_aplicacion = b.ano_aplicacion AND l.tramo = b.tramo
+                        WHERE d.cta_cte_renta_id = k.cta_cte_renta_id))
      ORDER BY k.cta_cte_renta_id, k.cuota, r.descuento DESC, b.es_amnistia;
 END $$;
 
