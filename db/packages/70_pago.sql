@@ -34,6 +34,8 @@ UNION ALL
 SELECT true, sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id, estado
   FROM amnistia_cuadra_lado;
 
+CREATE AGGREGATE pago.producto(numeric) (SFUNC = numeric_mul, STYPE = numeric, INITCOND = '1');
+
 -- Each month's rates beside the sum of rate × days of every earlier month, so that the interest of any
 -- stretch takes two look-ups however old the debt. Made again from mes_aplicacion whenever it changes.
 CREATE TABLE pago.tasa_acumulada (
@@ -47,6 +49,30 @@ CREATE TABLE pago.tasa_acumulada (
     PRIMARY KEY (sec_ejec, tributo, inicio)
 );
 
+-- For each month of pago.tasa_acumulada and a year around them, the next pago.ventana() months from it
+-- as arrays: each month's sum of rate × days before it and its rate, and the product of the price index of
+-- the months before it since the first, so that the debts of an account, whose due dates lie within a year,
+-- take one look-up for all their rates and rises.
+CREATE TABLE pago.tasa_ventana (
+    sec_ejec numeric(6),
+    tributo  numeric(6),
+    inicio   date,
+    antes    numeric[] NOT NULL,
+    tim      numeric[] NOT NULL,
+    alza     numeric[] NOT NULL,
+    PRIMARY KEY (sec_ejec, tributo, inicio)
+);
+
+CREATE FUNCTION pago.ventana() RETURNS integer
+LANGUAGE sql IMMUTABLE
+RETURN 24;
+
+-- The months from pDesde to pHasta, both at any day of their months.
+CREATE FUNCTION pago.meses_entre(pDesde date, pHasta date) RETURNS integer
+LANGUAGE sql IMMUTABLE STRICT
+RETURN (date_part('year', pHasta) - date_part('year', pDesde))::integer * 12
+       + (date_part('month', pHasta) - date_part('month', pDesde))::integer;
+
 CREATE FUNCTION pago.mes_de(pDia date) RETURNS date
 LANGUAGE sql IMMUTABLE STRICT
 RETURN pDia - extract(day FROM pDia)::integer + 1;
@@ -55,7 +81,7 @@ CREATE FUNCTION pago.acumular_tasas() RETURNS void
 LANGUAGE plpgsql AS $$
 BEGIN
     -- One at a time: each rebuild reads what those before it committed.
-    LOCK TABLE pago.tasa_acumulada IN EXCLUSIVE MODE;
+    LOCK TABLE pago.tasa_acumulada, pago.tasa_ventana IN EXCLUSIVE MODE;
     DELETE FROM pago.tasa_acumulada;
     INSERT INTO pago.tasa_acumulada (sec_ejec, tributo, inicio, fin, tim, ipm, antes)
     SELECT sec_ejec, tributo, inicio, fin, tim, ipm,
@@ -64,6 +90,35 @@ BEGIN
       FROM mes_aplicacion,
            LATERAL (SELECT make_date(ano_aplicacion::integer, mes_aplicacion::integer, 1)) AS mes (inicio),
            LATERAL (SELECT (inicio + interval '1 month')::date) AS siguiente (fin);
+    DELETE FROM pago.tasa_ventana;
+    -- Every month of the rates and a year around them, looked up as pago.tasa_antes_de and
+    -- pago.alza_de_precios would: a month without a row holds the sum at its start and no rate.
+    INSERT INTO pago.tasa_ventana (sec_ejec, tributo, inicio, antes, tim, alza)
+    SELECT b.sec_ejec, b.tributo, b.inicio,
+           array_agg(coalesce(m.antes, a.antes + a.tim * (least(v.mes, a.fin) - a.inicio), 0.00) ORDER BY v.k),
+           array_agg(coalesce(m.tim, 0.00) ORDER BY v.k),
+           array_agg(v.alza ORDER BY v.k)
+      FROM (SELECT sec_ejec, tributo,
+                   generate_series(min(inicio) - interval '1 year', max(inicio) + interval '1 year',
+                                   interval '1 month')::date AS inicio
+              FROM pago.tasa_acumulada
+             GROUP BY sec_ejec, tributo) AS b
+     CROSS JOIN LATERAL (
+           SELECT k, mes,
+                  -- The product of the months before this one since the window began, as pago.producto.
+                  (SELECT coalesce(pago.producto(1 + x.ipm * 0.01), 1)
+                     FROM pago.tasa_acumulada x
+                    WHERE (x.sec_ejec, x.tributo) = (b.sec_ejec, b.tributo) AND x.inicio >= b.inicio
+                      AND x.inicio < mes) AS alza
+             FROM generate_series(0, pago.ventana() - 1) AS k,
+                  LATERAL (SELECT (b.inicio + k * interval '1 month')::date) AS d (mes)) AS v
+      LEFT JOIN pago.tasa_acumulada m ON (m.sec_ejec, m.tributo, m.inicio) = (b.sec_ejec, b.tributo, v.mes)
+      LEFT JOIN LATERAL (SELECT *
+                           FROM pago.tasa_acumulada a
+                          WHERE (a.sec_ejec, a.tributo) = (b.sec_ejec, b.tributo) AND a.inicio < v.mes
+                          ORDER BY a.inicio DESC
+                          LIMIT 1) AS a ON m.inicio IS NULL
+     GROUP BY b.sec_ejec, b.tributo, b.inicio;
 END $$;
 
 CREATE FUNCTION pago.tasas_cambiadas() RETURNS trigger
@@ -79,15 +134,12 @@ FOR EACH STATEMENT EXECUTE FUNCTION pago.tasas_cambiadas();
 ALTER TABLE mes_aplicacion ENABLE ALWAYS TRIGGER acumular_tasas;
 SELECT pago.acumular_tasas();
 
--- Rate × days of every day before pDia, a month without a row counting 0. The month's own row is found by
--- its first day; only a month without one looks back for the last before it.
+-- Rate × days of every day before pDia, a month without a row counting 0: the last row that begins by
+-- then, in one look-up.
 CREATE FUNCTION pago.tasa_antes_de(pSecEjec numeric, pTributo numeric, pDia date)
 RETURNS TABLE (tasa numeric)
 LANGUAGE sql STABLE AS $$
-SELECT coalesce((SELECT antes + tim * (pDia - inicio)
-                   FROM pago.tasa_acumulada
-                  WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio = pago.mes_de(pDia)),
-                (SELECT antes + tim * (least(pDia, fin) - inicio)
+SELECT coalesce((SELECT antes + tim * (least(pDia, fin) - inicio)
                    FROM pago.tasa_acumulada
                   WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio <= pDia
                   ORDER BY inicio DESC
@@ -242,8 +294,6 @@ RETURNS numeric
 LANGUAGE sql STABLE STRICT
 RETURN (SELECT interes FROM pago.interes_de_tramo(sec_ejec, tributo, capital, vencimiento, al));
 
-CREATE AGGREGATE pago.producto(numeric) (SFUNC = numeric_mul, STYPE = numeric, INITCOND = '1');
-
 -- The rise in prices, as a fraction, from the month of pDesde to the month before that of pHasta.
 CREATE FUNCTION pago.alza_de_precios(pSecEjec numeric, pTributo numeric, pDesde date, pHasta date)
 RETURNS TABLE (alza numeric)
@@ -252,6 +302,16 @@ SELECT greatest(coalesce(pago.producto(1 + ipm * 0.01), 1) - 1, 0)
   FROM pago.tasa_acumulada
  WHERE sec_ejec = pSecEjec AND tributo = pTributo AND inicio >= pago.mes_de(pDesde) AND inicio < pago.mes_de(pHasta)
 $$;
+
+-- The same of one day and of one stretch, as values: a query that takes them only for what falls outside
+-- its windows carries no plan of theirs.
+CREATE FUNCTION pago.tasa_al(pSecEjec numeric, pTributo numeric, pDia date) RETURNS numeric
+LANGUAGE sql STABLE
+RETURN (SELECT tasa FROM pago.tasa_antes_de(pSecEjec, pTributo, pDia));
+
+CREATE FUNCTION pago.alza(pSecEjec numeric, pTributo numeric, pDesde date, pHasta date) RETURNS numeric
+LANGUAGE sql STABLE
+RETURN (SELECT alza FROM pago.alza_de_precios(pSecEjec, pTributo, pDesde, pHasta));
 
 CREATE FUNCTION pago.rebaja(pImporte numeric, pPorcentaje numeric) RETURNS numeric
 LANGUAGE sql IMMUTABLE
@@ -262,9 +322,9 @@ CREATE TYPE pago.devengado AS (interes numeric, ajuste numeric);
 -- The interest and adjustment that an instalment with payments has accrued by pAl: each payment ends a
 -- stretch, and the next one runs on the principal that it left. Interest takes the running sum of rate x
 -- days after each end; the adjustment of each stretch is the rise since the end of the one before.
-CREATE FUNCTION pago.devengado_por_tramos(pSecEjec numeric, pTributo numeric, pCapital numeric, pVencimiento date,
-                                          pRegistro date, pPrimerVencimiento date, pFechas date[],
-                                          pAmortizados numeric[], pAl date)
+CREATE FUNCTION pago.devengado_por_tramos(pSecEjec numeric, pTributo numeric, pCtaCteRentaId numeric, pCuota numeric,
+                                          pCapital numeric, pVencimiento date, pRegistro date,
+                                          pPrimerVencimiento date, pAl date)
 RETURNS pago.devengado
 LANGUAGE plpgsql STABLE
 -- Its plan depends on nothing that a call brings.
@@ -281,7 +341,11 @@ BEGIN
               FROM (SELECT pCapital - coalesce(sum(k.amortizado) OVER anteriores, 0) AS capital_del_tramo,
                            greatest(pVencimiento, pRegistro, max(k.hasta) OVER anteriores) AS desde, k.hasta,
                            row_number() OVER anteriores AS orden
-                      FROM (SELECT * FROM unnest(pFechas, pAmortizados) UNION ALL SELECT pAl, 0) AS k (hasta, amortizado)
+                      FROM (SELECT x.fecha_pago, x.importe_cuota
+                              FROM cta_cte_renta_pago x
+                             WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota
+                             UNION ALL
+                            SELECT pAl, 0) AS k (hasta, amortizado)
                     WINDOW anteriores AS (ORDER BY k.hasta, k.amortizado DESC
                                           ROWS BETWEEN UNBOUNDED PRECEDING AND 1 PRECEDING)) AS t
              CROSS JOIN LATERAL pago.tasa_antes_de(pSecEjec, pTributo, t.desde + 1) AS d
@@ -386,67 +450,90 @@ CREATE TYPE pago.devengo AS (
 
 -- The one computation of debts, up to their benefits: the listing shows them and the payment collects them.
 -- A single query that the planner folds into the query that calls it, so that a payer's instalments are
--- worked out in one plan, made once. It reads only what a pending instalment needs: its payments, two rates,
--- the prices since the first due date, and only for the few that have them, its stretches between payments,
--- whose plan is made apart so that the others do not carry it.
+-- worked out in one plan, made once. It reads only what a pending instalment needs: its payments, and,
+-- for the few that have them, its stretches between payments, whose plan is made apart so that the others
+-- do not carry it. Its rates and the rise in prices come from the account's window of pago.tasa_ventana,
+-- the same row for all of an account's instalments; only a date outside it looks them up one by one.
 --
--- An unsettled instalment accrues interest and adjustment by pAl. A later prorogation or a lower rate never
--- takes back what was already collected.
+-- pPrimerVencimiento is the due date of the account's first instalment, from which the adjustment runs
+-- (the first itself rises by nothing), or null when it has none. An unsettled instalment accrues interest
+-- and adjustment by pAl. A later prorogation or a lower rate never takes back what was already collected.
 CREATE FUNCTION pago.devengo_de(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric, pCtaCteRentaId numeric,
                                 pCuota numeric, pCapital numeric, pImporteTim numeric, pImporteIpm numeric,
                                 pVencimiento date, pRegistro date, pPrimerVencimiento date, pAl date)
 RETURNS SETOF pago.devengo
 LANGUAGE sql STABLE AS $$
-SELECT g.interes, g.ajuste, p.pagado, p.capital_pagado, p.interes_pagado, p.ajuste_pagado, p.descuento_pagado,
+SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagado - p.descuento_pagado,
+       p.capital_pagado, p.interes_pagado, p.ajuste_pagado, p.descuento_pagado,
        pCapital > p.capital_pagado
-       -- Few instalments have a benefit in force: the others skip the search.
+       -- Few instalments have a benefit in force: the others skip the search, which weighs the rest and
+       -- passes over a bracket that is not active.
        AND (pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
                SELECT sec_ejec, tributo, ano_aplicacion, cuota
-                 FROM pago.beneficio
+                 FROM descuento_cuota
+                WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl)
+                UNION ALL
+               SELECT sec_ejec, tributo, ano_aplicacion, cuota
+                 FROM amnistia_cuota
                 WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl))
   FROM (SELECT coalesce(sum(x.importe_cuota), 0) AS capital_pagado, coalesce(sum(x.importe_tim), 0) AS interes_pagado,
                coalesce(sum(x.importe_ipm), 0) AS ajuste_pagado,
-               coalesce(sum(x.importe_descuento), 0) AS descuento_pagado,
-               coalesce(sum(x.importe_cuota + x.importe_tim + x.importe_ipm - x.importe_descuento), 0) AS pagado,
-               array_agg(x.fecha_pago) AS fechas, array_agg(x.importe_cuota) AS amortizados
+               coalesce(sum(x.importe_descuento), 0) AS descuento_pagado, count(*) AS pagos
           FROM cta_cte_renta_pago x
          WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota) AS p
   -- The rate up to pAl is the same for all of a tribute's instalments: the planner may look it up once.
- CROSS JOIN LATERAL (SELECT tasa FROM pago.tasa_antes_de(pSecEjec, pTributo, pAl + 1) OFFSET 0) AS hasta
-  -- Without payments, one stretch from the due date, or the registration, to pAl, whose rates and prices
-  -- are looked up only when it has begun. Each part is worked out once for each instalment, not once for
-  -- each use (OFFSET 0).
   LEFT JOIN LATERAL (
-       SELECT CASE WHEN pAl <= greatest(pVencimiento, pRegistro) THEN 0.00
-                   ELSE round(pCapital * (hasta.tasa
-                                          - (SELECT tasa
-                                               FROM pago.tasa_antes_de(pSecEjec, pTributo,
-                                                                       greatest(pVencimiento, pRegistro) + 1)))
-                              / 100 / 30, 2)
-              END AS interes,
-              CASE WHEN pPrimerVencimiento IS NULL THEN 0
-                   ELSE coalesce(round(pCapital * ((SELECT alza
-                                                      FROM pago.alza_de_precios(pSecEjec, pTributo, pPrimerVencimiento,
-                                                                                least(pAl, pVencimiento)))
-                                                   - 0), 2), 0)
-              END AS ajuste
-        WHERE pCapital > p.capital_pagado AND p.fechas IS NULL
-       OFFSET 0) AS tramo_unico
-         ON true
+       SELECT antes[1] + tim[1] * (extract(day FROM pAl + 1)::integer - 1) AS tasa
+         FROM pago.tasa_ventana
+        WHERE (sec_ejec, tributo, inicio) = (pSecEjec, pTributo, pago.mes_de(pAl + 1))
+       OFFSET 0) AS hasta
+    ON true
+  -- The window of the account's first due date, the same for all of its instalments.
+  LEFT JOIN LATERAL (
+       SELECT antes, tim, alza
+         FROM pago.tasa_ventana
+        WHERE (sec_ejec, tributo, inicio)
+            = (pSecEjec, pTributo, pago.mes_de(coalesce(pPrimerVencimiento, pVencimiento)))
+       OFFSET 0) AS w
+    ON true
+  -- Without payments, one stretch from the due date, or the registration, to pAl: the months from the
+  -- window's first to those of its start and of the end of its rise in prices.
  CROSS JOIN LATERAL (
-       SELECT CASE WHEN pCapital > p.capital_pagado AND p.fechas IS NOT NULL
-                   THEN pago.devengado_por_tramos(pSecEjec, pTributo, pCapital, pVencimiento, pRegistro,
-                                                  pPrimerVencimiento, p.fechas, p.amortizados, pAl)
+       SELECT pAl AS al, greatest(pVencimiento, pRegistro) + 1 AS inicio,
+              extract(day FROM greatest(pVencimiento, pRegistro) + 1)::integer - 1 AS dias,
+              pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), greatest(pVencimiento, pRegistro) + 1)
+                  AS desde,
+              pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), least(pAl, pVencimiento)) AS hasta
+       OFFSET 0) AS k
+ CROSS JOIN LATERAL (
+       SELECT CASE WHEN pCapital > p.capital_pagado AND p.pagos > 0
+                   THEN pago.devengado_por_tramos(pSecEjec, pTributo, pCtaCteRentaId, pCuota, pCapital, pVencimiento,
+                                                  pRegistro, pPrimerVencimiento, k.al)
               END AS devengado
        OFFSET 0) AS tramos
  CROSS JOIN LATERAL (
        SELECT CASE WHEN pCapital <= p.capital_pagado THEN p.interes_pagado
-                   ELSE greatest(pImporteTim + coalesce(tramo_unico.interes, (tramos.devengado).interes),
-                                 p.interes_pagado)
+                   ELSE greatest(pImporteTim + CASE
+                       WHEN p.pagos > 0 THEN (tramos.devengado).interes
+                       WHEN k.al < k.inicio THEN 0.00
+                       ELSE round(pCapital * (coalesce(hasta.tasa, pago.tasa_al(pSecEjec, pTributo, pAl + 1))
+                                              - CASE WHEN k.desde >= 0 AND k.desde < cardinality(w.antes)
+                                                     THEN w.antes[k.desde + 1]
+                                                          + w.tim[k.desde + 1] * k.dias
+                                                     ELSE pago.tasa_al(pSecEjec, pTributo, k.inicio)
+                                                END) / 100 / 30, 2)
+                   END, p.interes_pagado)
               END AS interes,
               CASE WHEN pCapital <= p.capital_pagado THEN p.ajuste_pagado
-                   ELSE greatest(pImporteIpm + coalesce(tramo_unico.ajuste, (tramos.devengado).ajuste),
-                                 p.ajuste_pagado)
+                   ELSE greatest(pImporteIpm + CASE
+                       WHEN p.pagos > 0 THEN (tramos.devengado).ajuste
+                       WHEN pPrimerVencimiento IS NULL THEN 0
+                       ELSE coalesce(round(pCapital * CASE
+                                WHEN k.hasta <= 0 THEN 0
+                                WHEN k.hasta < cardinality(w.alza) THEN greatest(w.alza[k.hasta + 1] - 1, 0)
+                                ELSE pago.alza(pSecEjec, pTributo, pPrimerVencimiento, least(k.al, pVencimiento))
+                             END, 2), 0)
+                   END, p.ajuste_pagado)
               END AS ajuste
        OFFSET 0) AS g
 $$;
@@ -498,7 +585,7 @@ SELECT (SELECT coalesce((SELECT p.fecha_vencimiento_prorroga
                          f.fecha_vencimiento)
           FROM (SELECT f.cuota, f.fecha_vencimiento
                   FROM cta_cte_renta_cuota f
-                 WHERE f.cta_cte_renta_id = pCtaCteRentaId AND f.cuota < pCuota AND NOT pTrasladada
+                 WHERE f.cta_cte_renta_id = pCtaCteRentaId AND f.cuota <= pCuota AND NOT pTrasladada
                  ORDER BY f.cuota
                  LIMIT 1) AS f
           JOIN cta_cte_renta c ON c.cta_cte_renta_id = pCtaCteRentaId)
@@ -578,21 +665,21 @@ SELECT (pago.fila_cta_cte(pPropietarioId, pSecEjec, pTributo, pAnoAplicacion, pC
   JOIN tributo r ON (r.sec_ejec, r.tributo) = (pSecEjec, pTributo)
 $$;
 
--- The taxpayer's instalments of every year as they stand today, in their order: all of them when pTodas
--- is S, otherwise the pending ones. A settled instalment never changes again, and only the pending ones are
--- worked out; an account marked settled is passed over whole. The benefits of all the instalments that have
+-- The taxpayer's instalments of every year as they stand today, for its callers to order: all of them when
+-- pTodas is S, otherwise the pending ones. A settled instalment never changes again, and only the pending
+-- ones are worked out; an account marked settled is passed over whole. The benefits of all the instalments that have
 -- one in force are weighed at once, in a single call. Folded into the queries of its callers, whose plans
 -- are kept.
 CREATE FUNCTION pago.cuotas_del_titular(pPropietarioId numeric, pTodas text, pSecEjec numeric)
 RETURNS SETOF pago.cuota_cta_cte
 LANGUAGE sql STABLE AS $$
 WITH cuota AS MATERIALIZED (
-    SELECT q.*, d.*
+    SELECT q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id, q.cuota, q.capital, q.fecha_vencimiento,
+           q.numero_recibo_emision, q.importe_emision, d.*
       FROM (SELECT q.*,
                    -- The adjustment runs from the due date of the account's first instalment.
-                   CASE WHEN NOT q.trasladada AND min(q.cuota) OVER cuenta < q.cuota
-                        THEN first_value(q.fecha_vencimiento) OVER cuenta
-                   END AS primer_vencimiento
+                   CASE WHEN NOT q.trasladada THEN first_value(q.fecha_vencimiento) OVER cuenta END
+                       AS primer_vencimiento
               FROM cta_cte_renta_persona t
               JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
              WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
@@ -620,7 +707,6 @@ SELECT (pago.fila_cta_cte(pPropietarioId, q.sec_ejec, q.tributo, q.ano_aplicacio
  CROSS JOIN LATERAL pago.estado_de(q.capital, q.interes, q.ajuste, q.pagado, q.capital_pagado, q.interes_pagado,
                                    q.ajuste_pagado, q.descuento_pagado, (b.beneficio).descuento,
                                    (b.beneficio).amnistia) AS e
- ORDER BY q.ano_aplicacion, q.cuota
 $$;
 
 CREATE FUNCTION pago.estado_cta_cte(pPropietarioId numeric, pTodas text, pSecEjec numeric)
@@ -696,18 +782,41 @@ LANGUAGE sql STABLE AS $$
 SELECT respuesta FROM pago.parametros_de_cobro(pSecEjec, pTributo)
 $$;
 
+-- A row of what the cashier reads: 0 beside an instalment, or a refusal's code beside none.
+CREATE TYPE pago.cuota_por_cobrar AS (
+    respuesta           smallint,
+    sec_ejec            numeric(6),
+    tributo             numeric(6),
+    cta_cte_renta_id    numeric(10),
+    cuota               numeric(2),
+    importe_cuota       numeric(18,2),
+    importe_tim         numeric(18,2),
+    importe_ipm         numeric(18,2),
+    amnistiable         varchar(1),
+    amnistiadora        varchar(1),
+    fecha_vencimiento   date,
+    ano_aplicacion      numeric(4),
+    propietario_id      numeric(10),
+    importe_descuento   numeric(18,2),
+    descripcion_tributo varchar(150),
+    situacion           varchar(1),
+    pago_a_cuenta       numeric(18,2),
+    numero_recibo_emision numeric(10),
+    importe_emision     numeric(18,2)
+);
+
 -- What the cashier reads on choosing the tribute: the taxpayer's pending instalments as pago.estado_cta_cte
 -- answers them, once the unit is seen to collect it, in one statement that the planner folds into its
--- caller's. Each row answers 0; a refusal answers one row with its code and no instalment.
+-- caller's. Each row answers 0; a refusal answers one row with its code and no instalment. Its columns are
+-- flat, so that no row is made whole only to be taken apart again.
 CREATE FUNCTION pago.cuotas_por_cobrar(pPropietarioId numeric, pSecEjec numeric, pTributo numeric)
-RETURNS TABLE (respuesta smallint, cuota pago.cuota_cta_cte)
+RETURNS SETOF pago.cuota_por_cobrar
 LANGUAGE sql STABLE AS $$
-WITH k AS (SELECT respuesta FROM pago.parametros_de_cobro(pSecEjec, pTributo))
-SELECT respuesta, NULL::pago.cuota_cta_cte FROM k WHERE respuesta <> 0
-UNION ALL
-SELECT 0::smallint, e
-  FROM pago.cuotas_del_titular(pPropietarioId, 'N', pSecEjec) AS e
- WHERE (SELECT respuesta FROM k) = 0
+SELECT k.respuesta, e.*
+  FROM (SELECT respuesta FROM pago.parametros_de_cobro(pSecEjec, pTributo) OFFSET 0) AS k
+  LEFT JOIN LATERAL (SELECT * FROM pago.cuotas_del_titular(pPropietarioId, 'N', pSecEjec) WHERE k.respuesta = 0) AS e
+    ON true
+ WHERE k.respuesta <> 0 OR e.cta_cte_renta_id IS NOT NULL
 $$;
 
 -- The instalments of one receipt, in their order, in a single call: a cashier waits for every round trip.

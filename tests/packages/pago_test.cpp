@@ -144,6 +144,67 @@ TEST_F(Debt, AdjustmentCompoundsFromTheFirstDueMonthToItsOwn)
     EXPECT_EQ(deuda(mine, 2), "1000.00|0.00|0.00|0.00|0.00|1000.00");
 }
 
+/// The debts of an unpaid instalment, rebuilt from the rates themselves over twenty years of them that change
+/// every month and miss some: interest day by day, and the adjustment month by month from the month of the
+/// account's first due date to the month before its own, or before today. They must match to the cent,
+/// however far apart the dates lie and whether they fall inside the rates or around them, and follow every
+/// change of the rates.
+TEST_F(Debt, DebtsOverLongHistoriesAreTheirDaysAndMonths)
+{
+    given(R"(
+        INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim, ipm)
+        SELECT :sec_ejec, 1, ano, mes, (ano * 7 + mes * 13) % 23 * 0.07, ((ano * 5 + mes * 11) % 19 - 8) * 0.1375
+          FROM generate_series(2006, 2025) AS ano, generate_series(1, 12) AS mes
+         WHERE (ano * 12 + mes) % 17 <> 0)");
+    const QString differences = R"(
+        SELECT count(*)
+          FROM (VALUES (1000, '2006-03-31', '2006-12-31', '2026-06-15'), (4600, '2006-01-31', '2006-01-31', '2007-01-01'),
+                       (250.37, '2010-02-28', '2012-01-31', '2026-01-01'), (777, '2010-02-28', '2012-02-29', '2026-01-01'),
+                       (99999.99, '2008-05-31', '2015-08-31', '2024-02-29'), (12, '2019-06-30', '2019-11-30', '2019-09-15'),
+                       (640, '2005-03-31', '2005-09-30', '2026-01-01'), (3210.5, '2003-03-31', '2003-09-30', '2006-03-01'),
+                       (1, '2025-10-31', '2027-03-31', '2027-06-01'), (500, '2027-12-31', '2029-06-30', '2030-01-01'),
+                       (888, '2013-03-31', '2013-12-31', '2013-12-31'), (321, '2016-01-31', '2016-06-30', '2016-02-10'))
+               AS c (capital, primero, vencimiento, al),
+               LATERAL (SELECT round(c.capital * coalesce(sum(m.tim), 0) / 100 / 30, 2) AS interes
+                          FROM generate_series(c.vencimiento::date + 1, c.al::date, interval '1 day') AS d (dia)
+                          LEFT JOIN mes_aplicacion m
+                            ON (m.sec_ejec, m.tributo, m.ano_aplicacion, m.mes_aplicacion)
+                             = (:sec_ejec, 1, extract(year FROM d.dia), extract(month FROM d.dia))) AS dia_a_dia,
+               LATERAL (WITH RECURSIVE mes (inicio, alza) AS (
+                            SELECT date_trunc('month', c.primero::date)::date, 1::numeric
+                             UNION ALL
+                            SELECT (inicio + interval '1 month')::date,
+                                   alza * coalesce((SELECT 1 + m.ipm / 100
+                                                      FROM mes_aplicacion m
+                                                     WHERE (m.sec_ejec, m.tributo, m.ano_aplicacion, m.mes_aplicacion)
+                                                         = (:sec_ejec, 1, extract(year FROM inicio),
+                                                            extract(month FROM inicio))), 1)
+                              FROM mes
+                             WHERE inicio < date_trunc('month', least(c.al::date, c.vencimiento::date)))
+                        SELECT round(c.capital * greatest(alza - 1, 0), 2) AS ajuste
+                          FROM mes
+                         ORDER BY inicio DESC
+                         LIMIT 1) AS mes_a_mes,
+               LATERAL pago.devengo_de(:sec_ejec, 1, 2026, 0, 2, c.capital, 0, 0, c.vencimiento::date, NULL,
+                                       c.primero::date, c.al::date) AS d
+         WHERE d.interes <> dia_a_dia.interes OR d.ajuste <> mes_a_mes.ajuste)";
+    EXPECT_EQ(scalar(differences), 0);
+    EXPECT_EQ(
+        scalar("SELECT ajuste FROM pago.devengo_de(:sec_ejec, 1, 2026, 0, 2, 1000, 0, 0, '2006-12-31', NULL, "
+               "'2006-03-31', '2026-06-15')")
+            .text(),
+        "19.19");
+
+    for (const char* change :
+         {"UPDATE mes_aplicacion SET tim = tim + 0.35, ipm = ipm - 0.4 WHERE ano_aplicacion = 2010",
+          "DELETE FROM mes_aplicacion WHERE ano_aplicacion = 2013 AND mes_aplicacion > 6",
+          "INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim, ipm) "
+          "VALUES (:sec_ejec, 1, 2003, 6, 4.5, 3.25)"}) {
+        given(change);
+        EXPECT_EQ(scalar(differences), 0) << change;
+    }
+}
+
 TEST_F(Debt, AProrogationMovesTheDueDateOfAnAccountAlreadyGenerated)
 {
     on("2026-03-29");
@@ -449,6 +510,25 @@ TEST_F(Debt, CollectingNeedsTheUnitsParametersAndAPeriodOfTheTribute)
     EXPECT_THAT(rows("SELECT pago.chequea_par_ope_rentas(:sec_ejec, 1), pago.chequea_par_ope_rentas(999, 1), "
                      "pago.chequea_par_ope_rentas(:sec_ejec, 2)"),
                 ElementsAre("0|1|2"));
+}
+
+TEST_F(Debt, TheCashierReadsThePendingInstalmentsOrOneRefusal)
+{
+    const auto read = [&](int unidad, int tributo) {
+        return rowsOf(connection->query(
+            "SELECT respuesta, cuota, importe_cuota FROM pago.cuotas_por_cobrar(:titular, :unidad, :tributo) "
+            "ORDER BY cuota",
+            {{"titular", mine.titular}, {"unidad", unidad}, {"tributo", tributo}}));
+    };
+    on("2026-02-27");
+    ASSERT_EQ(pay(2, 1000), 0);
+    EXPECT_THAT(read(unit, 1), ElementsAre("0|1|1000.00", "0|3|1000.00", "0|4|1000.00"));
+    EXPECT_THAT(read(999, 1), ElementsAre("1||"));
+    EXPECT_THAT(read(unit, 2), ElementsAre("2||"));
+
+    for (int cuota : {1, 3, 4})
+        ASSERT_EQ(pay(cuota, 1000), 0);
+    EXPECT_THAT(read(unit, 1), IsEmpty());
 }
 
 TEST_F(Debt, OfTwoCashiersAtOnceOneCollects)

@@ -139,9 +139,9 @@ db::Result deudaPredial(db::Executor& db, qint64 propietario)
 {
     // A single statement sees one state of the accounts, and needs no transaction of its own.
     db::Result deuda =
-        db.queryPrepared(R"(SELECT c.respuesta, (c.cuota).*
-                                     FROM pago.cuotas_por_cobrar(:propietario, :sec_ejec, :tributo) AS c
-                                    ORDER BY (c.cuota).ano_aplicacion, (c.cuota).cuota, (c.cuota).cta_cte_renta_id)",
+        db.queryPrepared(R"(SELECT *
+                                     FROM pago.cuotas_por_cobrar(:propietario, :sec_ejec, :tributo)
+                                    ORDER BY ano_aplicacion, cuota, cta_cte_renta_id)",
                          {{"propietario", propietario}, {"tributo", cuentas::impuestoPredial}});
     if (const Value codigo = deuda.isEmpty() ? Value(0) : deuda.value(0, 0); codigo != 0)
         throw rechazo(db, codigo, avisoDelPrograma);
