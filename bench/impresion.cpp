@@ -334,17 +334,16 @@ const Measure massRun("impresion.masiva", [] {
     const auto product = [&] {
         const Figure time = timeToPrint(desk);
         pages = pagesPrinted(desk);
-        return Figure{pages / time.value * 1e3, "pages/s"};
+        return time;
     };
-    const auto bare = [&] {
-        return Figure{pages / barePrint(pictures, desk.home.filePath("bare.pdf"), pages).time.value * 1e3,
-                      "pages/s"};
-    };
+    const auto bare = [&] { return barePrint(pictures, desk.home.filePath("bare.pdf"), pages).time; };
     // Once each beforehand, so that neither pays for loading what the other finds loaded.
     product();
     bare();
-    const std::vector<Figure> speeds = bestInTurns({product, bare}, 3);
-    atLeast(0.9, "impresion.masiva 2,000 declarations to PDF", speeds[0], speeds[1]);
+    // The best of each is its shortest time, which is its highest speed.
+    const std::vector<Figure> times = bestInTurns({product, bare}, 3);
+    const auto speed = [&](const Figure& time) { return Figure{pages / time.value * 1e3, "pages/s"}; };
+    atLeast(0.9, "impresion.masiva 2,000 declarations to PDF", speed(times[0]), speed(times[1]));
 
     const auto printThousand = [&] {
         tick(cursors, 1'000);
