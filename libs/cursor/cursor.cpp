@@ -360,8 +360,15 @@ std::vector<CursorRow> Cursor::rowsWhere(const Record& key) const
                 found.push_back({this, id});
         return found;
     }
+    // Read in place: a scan would otherwise copy the key of every row.
+    const auto matches = [&](int id) {
+        for (size_t part = 0; part < keyColumns.size(); ++part)
+            if (read(id, keyColumns[part]) != wanted[part])
+                return false;
+        return true;
+    };
     for (const int id : view())
-        if (keyOf(id) == wanted)
+        if (matches(id))
             found.push_back({this, id});
     return found;
 }

@@ -24,6 +24,7 @@ TEST(LocalCursor, OrderFilterAndSeekFollowEveryChange)
     appendAll(vias, {{10, "B"}, {9, "A"}, {11, "A"}, {2, "LARGO"}});
     vias.setOrder("nombre, id DESC");
     EXPECT_EQ(listed(vias, "id"), "11 9 10 2");
+    EXPECT_EQ(vias.find({{"nombre", "A"}, {"id", 9}})["id"], 9) << "every column of the key";
 
     // Often enough for an index to be built, which must not outlive the change.
     for (int time = 0; time < 6; ++time)
