@@ -22,7 +22,8 @@ void DatosImpresos::vaciar()
 }
 
 void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
-                           const std::function<void(bool)>& leida, const std::function<bool()>& usarLote)
+                           const std::function<void(bool)>& leida, const std::function<bool()>& usarLote,
+                           Vuelta vuelta)
 {
     vaciar();
     const CursorImpreso& maestro = m_definicion.front();
@@ -45,7 +46,10 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
         return lecturas;
     };
 
-    std::vector<db::Ahead> siguiente = pedir(0);
+    // Rows asked for a second reading that did not follow are dropped: they may be old by now.
+    std::vector<db::Ahead> siguiente = std::exchange(m_adelantado, {});
+    if (std::exchange(m_loteAdelantado, {}) != std::pair(ano, lote(0)) || vuelta != Vuelta::Segunda)
+        siguiente = pedir(0);
     for (size_t desde = 0; desde < expedientes.size(); desde += expedientesPorLote) {
         const std::vector<Value> ids = lote(desde);
         const db::Result filas = siguiente.front().take();
@@ -59,6 +63,10 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
         for (const Value& expediente : ids)
             leida(std::ranges::binary_search(conTitular, expediente));
         siguiente = pedir(desde + expedientesPorLote);
+        if (vuelta == Vuelta::Primera && siguiente.empty()) {
+            m_adelantado = pedir(0);
+            m_loteAdelantado = {ano, lote(0)};
+        }
         if (usarLote && !conTitular.empty()) {
             relacionar();
             const bool seguir = usarLote();

@@ -21,13 +21,17 @@ class DatosImpresos {
 public:
     DatosImpresos(DataSession& cursors, std::vector<CursorImpreso> definicion);
 
+    /// A reading alone, or one of two of the same declarations: while the first uses its last batch, the
+    /// server reads the first batch again for the second, which follows at once.
+    enum class Vuelta { Unica, Primera, Segunda };
+
     /// Reads the declarations, given in ascending order, many at a time. `leida` is told of each one, and
     /// whether it will be printed. With `usarLote`, each batch takes the place of the one before and is
     /// handed to it, related and at its first row, and the reading stops when it answers false; without,
     /// the cursors end with every batch.
     void llenar(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
                 const std::function<void(bool tieneTitular)>& leida,
-                const std::function<bool()>& usarLote = {});
+                const std::function<bool()>& usarLote = {}, Vuelta vuelta = Vuelta::Unica);
     void vaciar();
 
 private:
@@ -36,6 +40,9 @@ private:
 
     DataSession& m_cursors;
     std::vector<CursorImpreso> m_definicion;
+    /// The first batch that a first reading asked for the second, and which it is.
+    std::vector<db::Ahead> m_adelantado;
+    std::pair<int, std::vector<Value>> m_loteAdelantado;
 };
 
 /// The unit's row, for the letterhead.

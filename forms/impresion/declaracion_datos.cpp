@@ -20,8 +20,14 @@ const char* const declaraciones = R"(
                                 rtrim(concat(numero_departamento))
                    ORDER BY predio_id) AS cod_predio
           FROM (SELECT DISTINCT cuadra_lado_id, sector_catastral, manzana_catastral FROM predios) AS g,
-               LATERAL (SELECT * FROM predio_ubicacion_vw
-                         WHERE (sec_ejec, cuadra_lado_id, sector_catastral, manzana_catastral)
+               -- The neighbours from their own tables, with the code written as the view writes it: their
+               -- keys guarantee the rows that the view would join.
+               LATERAL (SELECT p.predio_id, u.km, u.block, u.lote, u.numero_direccion, u.numero_alterno,
+                               p.interior, p.numero_departamento,
+                               concat(to_char(u.sector_catastral, 'FM00'), to_char(u.manzana_catastral, 'FM00'),
+                                      to_char(u.secuencia_catastral, 'FM0000'))::varchar(8) AS cod_predio
+                          FROM predio_ubicacion u JOIN predio p USING (predio_ubicacion_id, sec_ejec)
+                         WHERE (u.sec_ejec, u.cuadra_lado_id, u.sector_catastral, u.manzana_catastral)
                                = (:sec_ejec, g.cuadra_lado_id, g.sector_catastral, g.manzana_catastral)
                         OFFSET 0) AS vecino)
     SELECT e.predio_expediente_id, :ano::numeric(4) AS ano_eje, lpad(e.sec_ejec::text, 6) AS sec_ejec,

@@ -288,7 +288,8 @@ private:
                 else
                     say.progress(m_omision = sinTitular);
             },
-            usarLote);
+            // Batch by batch, the pages are only counted, and the printing reads the same once more.
+            usarLote, usarLote ? DatosImpresos::Vuelta::Primera : DatosImpresos::Vuelta::Unica);
         return true;
     }
 
@@ -305,7 +306,7 @@ private:
                     desdeRepintado.start();
                 }
             },
-            usarLote);
+            usarLote, DatosImpresos::Vuelta::Segunda);
     }
 
     /// The note for a declaration that the run has skipped.

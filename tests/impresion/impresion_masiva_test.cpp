@@ -303,6 +303,21 @@ TEST_F(ImpresionMasiva, ADeclarationWithoutTitularIsSkippedAndNotCounted)
     closeEverything();
 }
 
+TEST_F(ImpresionMasiva, ARunAfterOneThatPrintedNothingReadsTheDeclarationsAfresh)
+{
+    given(
+        "CREATE TABLE titulares AS SELECT * FROM predio_expediente_propietario WHERE predio_expediente_id = 15;"
+        "DELETE FROM predio_expediente_propietario WHERE predio_expediente_id = 15");
+    marcar({15});
+    click("Imprimir DJU");
+    EXPECT_THAT(said(), ElementsAre("No hay datos para imprimir"));
+
+    given("INSERT INTO predio_expediente_propietario SELECT * FROM titulares");
+    click("Imprimir DJU");
+    EXPECT_THAT(said(), ElementsAre(Has("Impresión terminada: 1 declaración.")));
+    EXPECT_THAT(printer.take(), Each(testing::Field(&Printout::pages, SizeIs(1))));
+}
+
 TEST_F(ImpresionMasiva, ALongRunShowsHowFarItIsAndStopsAtTheNextDeclarationWhenCancelled)
 {
     open(abrir_wq_rep_dju_masivos_backup);
