@@ -245,7 +245,8 @@ db::Result readDebts(db::Connection& connection, int payer)
 }
 
 /// The floor of reading debts: the rows that the debts are made of, fetched bare: the pending instalments,
-/// with their due dates in force and their payments. Planned once, as the debts' own queries are.
+/// with their due dates in force and their payments. Planned once, as the debts' own queries are. It leaves
+/// out what the debts read besides: the rates, the benefits in force, the tribute and the unit's parameters.
 constexpr const char* pendingRows = R"(
     PREPARE pendientes (numeric, numeric) AS
     SELECT c.*, q.*, v.*, p.*

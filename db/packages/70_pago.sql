@@ -481,13 +481,14 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                coalesce(sum(x.importe_descuento), 0) AS descuento_pagado, count(*) AS pagos
           FROM cta_cte_renta_pago x
          WHERE x.cta_cte_renta_id = pCtaCteRentaId AND x.cuota = pCuota) AS p
-  -- The rate up to pAl is the same for all of a tribute's instalments: the planner may look it up once.
-  LEFT JOIN LATERAL (
-       SELECT antes[1] + tim[1] * (extract(day FROM pAl + 1)::integer - 1) AS tasa
-         FROM pago.tasa_ventana
-        WHERE (sec_ejec, tributo, inicio) = (pSecEjec, pTributo, pago.mes_de(pAl + 1))
+  -- pAl and the rate up to it are the same for all of a tribute's instalments: the planner may work them
+  -- out once.
+ CROSS JOIN LATERAL (
+       SELECT pAl AS al,
+              (SELECT antes[1] + tim[1] * (extract(day FROM pAl + 1)::integer - 1)
+                 FROM pago.tasa_ventana
+                WHERE (sec_ejec, tributo, inicio) = (pSecEjec, pTributo, pago.mes_de(pAl + 1))) AS tasa
        OFFSET 0) AS hasta
-    ON true
   -- The window of the account's first due date, the same for all of its instalments.
   LEFT JOIN LATERAL (
        SELECT antes, tim, alza
@@ -499,24 +500,24 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
   -- Without payments, one stretch from the due date, or the registration, to pAl: the months from the
   -- window's first to those of its start and of the end of its rise in prices.
  CROSS JOIN LATERAL (
-       SELECT pAl AS al, greatest(pVencimiento, pRegistro) + 1 AS inicio,
+       SELECT greatest(pVencimiento, pRegistro) + 1 AS inicio,
               extract(day FROM greatest(pVencimiento, pRegistro) + 1)::integer - 1 AS dias,
               pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), greatest(pVencimiento, pRegistro) + 1)
                   AS desde,
-              pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), least(pAl, pVencimiento)) AS hasta
+              pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), least(hasta.al, pVencimiento)) AS hasta
        OFFSET 0) AS k
  CROSS JOIN LATERAL (
        SELECT CASE WHEN pCapital > p.capital_pagado AND p.pagos > 0
                    THEN pago.devengado_por_tramos(pSecEjec, pTributo, pCtaCteRentaId, pCuota, pCapital, pVencimiento,
-                                                  pRegistro, pPrimerVencimiento, k.al)
+                                                  pRegistro, pPrimerVencimiento, hasta.al)
               END AS devengado
        OFFSET 0) AS tramos
  CROSS JOIN LATERAL (
        SELECT CASE WHEN pCapital <= p.capital_pagado THEN p.interes_pagado
                    ELSE greatest(pImporteTim + CASE
                        WHEN p.pagos > 0 THEN (tramos.devengado).interes
-                       WHEN k.al < k.inicio THEN 0.00
-                       ELSE round(pCapital * (coalesce(hasta.tasa, pago.tasa_al(pSecEjec, pTributo, pAl + 1))
+                       WHEN hasta.al < k.inicio THEN 0.00
+                       ELSE round(pCapital * (coalesce(hasta.tasa, pago.tasa_al(pSecEjec, pTributo, hasta.al + 1))
                                               - CASE WHEN k.desde >= 0 AND k.desde < cardinality(w.antes)
                                                      THEN w.antes[k.desde + 1]
                                                           + w.tim[k.desde + 1] * k.dias
@@ -531,7 +532,7 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                        ELSE coalesce(round(pCapital * CASE
                                 WHEN k.hasta <= 0 THEN 0
                                 WHEN k.hasta < cardinality(w.alza) THEN greatest(w.alza[k.hasta + 1] - 1, 0)
-                                ELSE pago.alza(pSecEjec, pTributo, pPrimerVencimiento, least(k.al, pVencimiento))
+                                ELSE pago.alza(pSecEjec, pTributo, pPrimerVencimiento, least(hasta.al, pVencimiento))
                              END, 2), 0)
                    END, p.ajuste_pagado)
               END AS ajuste
