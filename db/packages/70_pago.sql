@@ -497,25 +497,23 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
             = (pSecEjec, pTributo, pago.mes_de(coalesce(pPrimerVencimiento, pVencimiento)))
        OFFSET 0) AS w
     ON true
-  -- Without payments, one stretch from the due date, or the registration, to pAl: the months from the
-  -- window's first to those of its start and of the end of its rise in prices.
+  -- With payments, the stretches between them. Without, one stretch from the due date, or the registration,
+  -- to pAl: the months from the window's first to those of its start and of the end of its rise in prices.
  CROSS JOIN LATERAL (
-       SELECT greatest(pVencimiento, pRegistro) + 1 AS inicio,
+       SELECT CASE WHEN pCapital > p.capital_pagado AND p.pagos > 0
+                   THEN pago.devengado_por_tramos(pSecEjec, pTributo, pCtaCteRentaId, pCuota, pCapital, pVencimiento,
+                                                  pRegistro, pPrimerVencimiento, hasta.al)
+              END AS devengado,
+              greatest(pVencimiento, pRegistro) + 1 AS inicio,
               extract(day FROM greatest(pVencimiento, pRegistro) + 1)::integer - 1 AS dias,
               pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), greatest(pVencimiento, pRegistro) + 1)
                   AS desde,
               pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), least(hasta.al, pVencimiento)) AS hasta
        OFFSET 0) AS k
  CROSS JOIN LATERAL (
-       SELECT CASE WHEN pCapital > p.capital_pagado AND p.pagos > 0
-                   THEN pago.devengado_por_tramos(pSecEjec, pTributo, pCtaCteRentaId, pCuota, pCapital, pVencimiento,
-                                                  pRegistro, pPrimerVencimiento, hasta.al)
-              END AS devengado
-       OFFSET 0) AS tramos
- CROSS JOIN LATERAL (
        SELECT CASE WHEN pCapital <= p.capital_pagado THEN p.interes_pagado
                    ELSE greatest(pImporteTim + CASE
-                       WHEN p.pagos > 0 THEN (tramos.devengado).interes
+                       WHEN p.pagos > 0 THEN (k.devengado).interes
                        WHEN hasta.al < k.inicio THEN 0.00
                        ELSE round(pCapital * (coalesce(hasta.tasa, pago.tasa_al(pSecEjec, pTributo, hasta.al + 1))
                                               - CASE WHEN k.desde >= 0 AND k.desde < cardinality(w.antes)
@@ -527,7 +525,7 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
               END AS interes,
               CASE WHEN pCapital <= p.capital_pagado THEN p.ajuste_pagado
                    ELSE greatest(pImporteIpm + CASE
-                       WHEN p.pagos > 0 THEN (tramos.devengado).ajuste
+                       WHEN p.pagos > 0 THEN (k.devengado).ajuste
                        WHEN pPrimerVencimiento IS NULL THEN 0
                        ELSE coalesce(round(pCapital * CASE
                                 WHEN k.hasta <= 0 THEN 0
