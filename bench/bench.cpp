@@ -91,6 +91,56 @@ std::vector<Figure> bestInTurns(const std::vector<Timing>& timings, int rounds)
     return best;
 }
 
+namespace {
+
+/// The times, in nanoseconds, of each work on each item, in turns as bestOfEachInTurns says.
+std::vector<std::vector<std::vector<qint64>>> timesInTurns(int items, const std::vector<ItemWork>& works,
+                                                           int rounds)
+{
+    const size_t count = works.size();
+    std::vector times(count, std::vector(items, std::vector<qint64>()));
+    QElapsedTimer timer;
+    for (int round = 0, turn = 0; round < rounds; ++round)
+        for (int item = 0; item < items; ++item, ++turn)
+            for (size_t step = 0; step < count; ++step) {
+                const size_t work = turn % 2 ? count - 1 - step : step;
+                timer.start();
+                works[work](item);
+                times[work][item].push_back(timer.nsecsElapsed());
+            }
+    return times;
+}
+
+} // namespace
+
+std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& works, int rounds)
+{
+    timesInTurns(items, works, 1);
+    std::vector<Figure> means;
+    for (const auto& work : timesInTurns(items, works, rounds)) {
+        double total = 0;
+        for (const std::vector<qint64>& item : work)
+            total += double(std::ranges::min(item));
+        means.push_back({total / items / 1e6, "ms"});
+    }
+    return means;
+}
+
+std::vector<Figure> medianInTurns(int items, const std::vector<ItemWork>& works)
+{
+    std::vector<Figure> medians;
+    for (const auto& work : timesInTurns(items, works, 1)) {
+        std::vector<qint64> all;
+        for (const std::vector<qint64>& item : work)
+            all.push_back(item.front());
+        std::ranges::sort(all);
+        const size_t middle = all.size() / 2;
+        medians.push_back(
+            {(all.size() % 2 ? double(all[middle]) : (all[middle - 1] + all[middle]) / 2.0) / 1e6, "ms"});
+    }
+    return medians;
+}
+
 Figure timeOf(const std::function<void()>& work, int runs)
 {
     qint64 best = std::numeric_limits<qint64>::max();

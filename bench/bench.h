@@ -25,6 +25,18 @@ using Timing = std::function<Figure()>;
 /// The best of some rounds for each. They take turns, so that a busy spell of the machine falls on all.
 std::vector<Figure> bestInTurns(const std::vector<Timing>& timings, int rounds = 5);
 
+/// Work on the nth of some items, such as a payer.
+using ItemWork = std::function<void(int item)>;
+/// For short work that can be done again on the same item: the works take their turns on item 0, then on
+/// item 1, and so on, in the order given and reversed from one item to the next, so that each follows its
+/// neighbours as often as they follow it; give a product beside its floor. After a round that warms up, some
+/// rounds more. Each figure is the mean over the items of each one's best time: a busy moment of the machine
+/// spoils a sample, which another round replaces, and no work more than another.
+std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& works, int rounds);
+/// For work done once on each item, such as a durable write: the works take their turns item by item, as
+/// above, in a single round. Each figure is the median of its times, which a few slow samples do not move.
+std::vector<Figure> medianInTurns(int items, const std::vector<ItemWork>& works);
+
 /// The best time of some runs, in milliseconds.
 Figure timeOf(const std::function<void()>& work, int runs = 3);
 /// The mean time of work(0) to work(count - 1), run once each.

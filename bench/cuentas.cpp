@@ -165,7 +165,8 @@ public:
     enum Kind { OneYear, FiveYears, TwentyYears, TwentyUnpaid };
     static constexpr int kinds = 4;
     static constexpr int readers = 20;
-    static constexpr int perKind = 80; ///< readers first, then those who pay
+    static constexpr int payers = 150;
+    static constexpr int perKind = readers + payers; ///< readers first, then those who pay
 
     explicit Histories(const test::TestDatabase& database)
     {
@@ -318,14 +319,9 @@ void runBare(pg_conn* connection, const QString& sql)
         throw std::runtime_error(PQerrorMessage(connection));
 }
 
-/// Every figure is the mean over a batch of payers of one kind; the kinds take turns after a warm-up round.
-std::vector<Figure> warmedInTurns(const std::vector<Timing>& timings)
-{
-    for (const Timing& timing : timings)
-        timing();
-    return bestInTurns(timings);
-}
-
+// A payer's debts as the cashier loads them, whose floor is the rows they are made of fetched bare by one
+// statement planned once; and the screen's receipt with its commit, whose floor is the same rows written bare
+// in one round trip and one durable commit. Product and floor take turns payer by payer.
 const Measure history("cuentas.historia", [] {
     const test::TestDatabase& database = city(metropolis, Records::Accounts);
     const Histories histories(database);
@@ -335,62 +331,55 @@ const Measure history("cuentas.historia", [] {
     bare.run(pendingRows);
 
     // The goals: flat in the years paid behind the same pending instalments, and within three times the
-    // floor.
+    // floor. The figures come as each kind's product and then its floor.
     const auto report = [](const QString& what, const char* floor, const std::vector<Figure>& best) {
         atMost(1.3, QString("cuentas.historia %1, 20 years paid to 1").arg(what),
-               best[Histories::TwentyYears], best[Histories::OneYear]);
+               best[2 * Histories::TwentyYears], best[2 * Histories::OneYear]);
         for (int kind = 0; kind < Histories::kinds; ++kind)
-            atMost(3, QString("cuentas.historia %1, %2, to %3").arg(what, kindNames[kind], floor), best[kind],
-                   best[Histories::kinds + kind]);
+            atMost(3, QString("cuentas.historia %1, %2, to %3").arg(what, kindNames[kind], floor),
+                   best[2 * kind], best[2 * kind + 1]);
     };
 
-    // A payer's debts as the cashier loads them, against a bare read of the pending instalments' rows.
-    std::vector<Timing> reading;
-    for (int kind = 0; kind < Histories::kinds; ++kind)
-        reading.push_back([&, kind] {
-            return meanTimeOf(Histories::readers, [&](int n) {
-                readDebts(*connection, Histories::payer(Histories::Kind(kind), n));
-            });
-        });
-    for (int kind = 0; kind < Histories::kinds; ++kind)
-        reading.push_back([&, kind] {
-            return meanTimeOf(Histories::readers, [&](int n) {
-                bare.fetch(
-                    readPendingRows(Histories::Kind(kind), Histories::payer(Histories::Kind(kind), n)));
-            });
-        });
-    report("a payer's debts", "a bare read", warmedInTurns(reading));
+    // A payer's debts as the cashier loads them, against a bare read of the pending instalments' rows. Each
+    // payer is read by the screen's statement and bare in turn, for every kind, and the best of the rounds
+    // counts for each payer.
+    std::vector<ItemWork> reading;
+    for (int kind = 0; kind < Histories::kinds; ++kind) {
+        const auto payer = [kind](int n) { return Histories::payer(Histories::Kind(kind), n); };
+        reading.push_back([&, payer](int n) { readDebts(*connection, payer(n)); });
+        reading.push_back(
+            [&, kind, payer](int n) { bare.fetch(readPendingRows(Histories::Kind(kind), payer(n))); });
+    }
+    report("a payer's debts", "a bare read", bestOfEachInTurns(Histories::readers, reading, 30));
 
-    // The screen's whole receipt with its commit, against a bare durable write of the same rows. Each round
-    // pays a batch of payers not paid before.
-    constexpr int batch = 10;
+    // The screen's whole receipt with its commit, against a bare durable write of the same rows. A receipt is
+    // paid once, so each payer's is made by the screen and bare in turn, for every kind, and the median
+    // counts, over many payers: a commit's wait for the disk swings far more than a read.
     const DurableServer server;
     const std::unique_ptr<pg_conn, void (*)(pg_conn*)> writer(
         PQsetdbLogin(qUtf8Printable(database.settings().host), nullptr, nullptr, nullptr,
                      qUtf8Printable(database.settings().database), qUtf8Printable(database.settings().user),
                      nullptr),
         PQfinish);
-    std::vector<int> paid(Histories::kinds, Histories::readers);
     std::vector<std::vector<caja::Recibo>> receipts(Histories::kinds);
-    std::vector<Timing> paying;
     for (int kind = 0; kind < Histories::kinds; ++kind)
-        paying.push_back([&, kind] {
-            receipts[kind].clear();
-            for (int n = 0; n < batch; ++n)
-                receipts[kind].push_back(
-                    receiptFor(*connection, Histories::payer(Histories::Kind(kind), paid[kind]++)));
-            if (paid[kind] > Histories::perKind)
-                throw std::logic_error("Too few payers with history");
-            return meanTimeOf(batch, [&](int n) {
-                commit(*connection, [&](db::Transaction& tx) { caja::cobrar(tx, receipts[kind][n]); });
-            });
+        for (int n = Histories::readers; n < Histories::perKind; ++n)
+            receipts[kind].push_back(receiptFor(*connection, Histories::payer(Histories::Kind(kind), n)));
+    std::vector<ItemWork> paying;
+    for (int kind = 0; kind < Histories::kinds; ++kind) {
+        paying.push_back([&, kind](int n) {
+            commit(*connection, [&](db::Transaction& tx) { caja::cobrar(tx, receipts[kind][n]); });
         });
-    // The same receipts, that the turn has just paid.
-    for (int kind = 0; kind < Histories::kinds; ++kind)
-        paying.push_back([&, kind] {
-            return meanTimeOf(batch, [&](int n) { runBare(writer.get(), bareReceipt(receipts[kind][n])); });
-        });
-    report("the cashier's receipt", "a bare durable write", warmedInTurns(paying));
+        paying.push_back([&, kind](int n) { runBare(writer.get(), bareReceipt(receipts[kind][n])); });
+    }
+    // The first payers warm both up, and are left out.
+    constexpr int warming = 10;
+    medianInTurns(warming, paying);
+    std::vector<ItemWork> afterWarming;
+    for (const ItemWork& work : paying)
+        afterWarming.push_back([&work](int n) { work(warming + n); });
+    report("the cashier's receipt", "a bare durable write",
+           medianInTurns(Histories::payers - warming, afterWarming));
 });
 
 } // namespace
