@@ -12,18 +12,29 @@ constexpr int lookUps = 200;
 /// Answers whether it found the taxpayer.
 using LookUp = std::function<bool(db::Connection&, const padron::Contribuyente&)>;
 
+/// Taxpayers spread through the whole registry of a city, and a connection to look them up.
+struct Registry {
+    explicit Registry(int taxpayers) : connection(city(taxpayers, Records::Declarations).connect())
+    {
+        for (int n = 0; n < lookUps; ++n)
+            wanted.push_back(padron::porId(*connection, firstId + n * (taxpayers / lookUps)).value());
+    }
+
+    void lookUp(const LookUp& lookUp, int n) const
+    {
+        if (!lookUp(*connection, wanted[n]))
+            throw std::logic_error("A generated taxpayer was not found");
+    }
+
+    std::unique_ptr<db::Connection> connection;
+    std::vector<padron::Contribuyente> wanted;
+};
+
 /// The mean time of one look-up, over taxpayers spread through the whole registry.
 Figure timeIn(int taxpayers, const LookUp& lookUp)
 {
-    const auto connection = city(taxpayers, Records::Declarations).connect();
-    std::vector<padron::Contribuyente> wanted;
-    for (int n = 0; n < lookUps; ++n)
-        wanted.push_back(padron::porId(*connection, firstId + n * (taxpayers / lookUps)).value());
-
-    return meanTimeOf(lookUps, [&](int n) {
-        if (!lookUp(*connection, wanted[n]))
-            throw std::logic_error("A generated taxpayer was not found");
-    });
+    const Registry registry(taxpayers);
+    return meanTimeOf(lookUps, [&](int n) { registry.lookUp(lookUp, n); });
 }
 
 void compare(const QString& what, const LookUp& lookUp)
@@ -57,9 +68,17 @@ db::Query byNames(const padron::Contribuyente& taxpayer)
                           row["apellido_materno"].trimmed(), row["nombre"].trimmed());
 }
 
-// The search against the same in the town, and then two letters against a bare search.
+// The search, whose floor is the same search in the town, and then two letters against a bare search.
 const Measure byName("contribuyentes.names", [] {
-    compare("names search", [](auto& db, const auto& taxpayer) { return hasRows(db, byNames(taxpayer)); });
+    // The nth taxpayer of the metropolis and of the town in turn, each counting at the best of its rounds:
+    // whole rounds of each city apart let a busy spell fall on one of them.
+    {
+        const LookUp search = [](auto& db, const auto& taxpayer) { return hasRows(db, byNames(taxpayer)); };
+        const Registry large(metropolis), small(town);
+        const auto best = bestOfEachInTurns(
+            lookUps, {[&](int n) { large.lookUp(search, n); }, [&](int n) { small.lookUp(search, n); }}, 10);
+        atMost(2, "contribuyentes.names search, 100,000 to 1,000", best[0], best[1]);
+    }
 
     // Two letters are too few for an index. The floor is the same search, as it was before accents were
     // folded: names compared as stored.
