@@ -234,7 +234,8 @@ private:
 };
 
 // Opening, and the first choice, which waits for the rest, against the same statements fetched bare (and for
-// the choice the same work in plain containers); a later choice against that work alone.
+// the choice the same work in plain containers); a later choice against that work alone, whose floor is the
+// lists that the choice lets through, found in plain containers and put into boxes that are never shown.
 const Measure selection("impresion.seleccion", [] {
     const test::TestDatabase& database = city(metropolis, Records::Declarations);
     const BareConnection bare(database.settings());
@@ -275,14 +276,17 @@ const Measure selection("impresion.seleccion", [] {
     atMost(3, "impresion.seleccion opens, 150,000 candidates", opening[0], opening[1]);
     atMost(1.5, "impresion.seleccion first choice, while the rest come", opening[2], opening[3]);
 
-    // By the keyboard, as a clerk goes through a list without opening it.
+    // By the keyboard, as a clerk goes through a list without opening it, down and up between two entries;
+    // the bare choice follows each key with the entry it chose. A choice takes a few milliseconds, so many
+    // rounds are cheap, and the first ones only warm up.
     desk.choose("cbTipoHabilitacion", "02 - ");
     bool down = true;
     const auto later = [&] {
         return timeOf([&] { desk.press((down = !down) ? Qt::Key_Down : Qt::Key_Up); }, 1);
     };
     const auto laterBare = [&] { return timeOf([&] { choice.choose(desk.text("cbTipoHabilitacion")); }, 1); };
-    const std::vector<Figure> choosing = bestInTurns({later, laterBare});
+    bestInTurns({later, laterBare}, 4);
+    const std::vector<Figure> choosing = bestInTurns({later, laterBare}, 60);
     atMost(3.5, "impresion.seleccion a later choice", choosing[0], choosing[1]);
 });
 
@@ -304,7 +308,8 @@ const Measure printListOpening("impresion.lista", [] {
 });
 
 // Printing to PDF against Qt alone making the same painter's calls for as many pages into a PDF of its own
-// (bench/bare); its memory against what the same raises the bare program's.
+// (bench/bare), which has drawn each sampled page once before its timer, as the program has printed them
+// before; its memory against what the same raises the bare program's.
 const Measure massRun("impresion.masiva", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
@@ -337,11 +342,15 @@ const Measure massRun("impresion.masiva", [] {
         return time;
     };
     const auto bare = [&] { return barePrint(pictures, desk.home.filePath("bare.pdf"), pages).time; };
-    // Once each beforehand, so that neither pays for loading what the other finds loaded.
+    // Once each beforehand, so that neither pays for loading what the other finds loaded; then each goes
+    // first in half the rounds, so that neither always follows the other's disk writes. The best of each is
+    // its shortest time, which is its highest speed.
     product();
     bare();
-    // The best of each is its shortest time, which is its highest speed.
-    const std::vector<Figure> times = bestInTurns({product, bare}, 3);
+    std::vector<Figure> times = bestInTurns({product, bare}, 2);
+    const std::vector<Figure> reversed = bestInTurns({bare, product}, 2);
+    times = {std::ranges::min(times[0], reversed[1], {}, &Figure::value),
+             std::ranges::min(times[1], reversed[0], {}, &Figure::value)};
     const auto speed = [&](const Figure& time) { return Figure{pages / time.value * 1e3, "pages/s"}; };
     atLeast(0.9, "impresion.masiva 2,000 declarations to PDF", speed(times[0]), speed(times[1]));
 

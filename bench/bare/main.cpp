@@ -3,7 +3,7 @@
 // vask_bare pages CALLS PDF COUNT
 //     draws COUNT pages into a new PDF, taking the pages of painter's calls of the file in turn, and prints
 //     the milliseconds that took and the megabytes that the process held at its highest and before the
-//     first page
+//     first page; every sampled page is drawn once into nothing beforehand, untimed
 // vask_bare window
 //     shows an empty main window with a menu and waits
 //
@@ -92,11 +92,8 @@ int drawPages(const QString& calls, const QString& pdf, int count)
     if (pages.empty())
         return EXIT_FAILURE;
 
-    const double before = megabytesIn("VmRSS");
-    QElapsedTimer timer;
-    timer.start();
-    {
-        QPdfWriter writer(pdf);
+    const auto drawInto = [&](QIODevice& file, int count) {
+        QPdfWriter writer(&file);
         writer.setResolution(254);
         writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
         QPainter painter(&writer);
@@ -105,6 +102,21 @@ int drawPages(const QString& calls, const QString& pdf, int count)
                 writer.newPage();
             draw(painter, pages[page % pages.size()]);
         }
+    };
+    const double before = megabytesIn("VmRSS");
+    // Every sampled page once, thrown away: the fonts and glyphs that the program has loaded before it
+    // prints, as it printed the same pages earlier, are loaded here too, and not timed.
+    QFile nowhere("/dev/null");
+    if (!nowhere.open(QIODevice::WriteOnly))
+        return EXIT_FAILURE;
+    drawInto(nowhere, int(pages.size()));
+    QElapsedTimer timer;
+    timer.start();
+    {
+        QFile file(pdf);
+        if (!file.open(QIODevice::WriteOnly))
+            return EXIT_FAILURE;
+        drawInto(file, count);
     }
     std::printf("%.1f %.1f %.1f\n", timer.nsecsElapsed() / 1e6, megabytesIn("VmHWM"), before);
     return EXIT_SUCCESS;
