@@ -50,13 +50,15 @@ CREATE TABLE pago.tasa_acumulada (
 );
 
 -- For each month of pago.tasa_acumulada and a year around them, the next pago.ventana() months from it
--- as arrays: each month's sum of rate × days before it and its rate, and the product of the price index of
--- the months before it since the first, so that the debts of an account, whose due dates lie within a year,
--- take one look-up for all their rates and rises.
+-- as arrays: the days from its start to each month's, and the one after the last; each month's sum of
+-- rate × days before it and its rate; and the product of the price index of the months before it since the
+-- first. So the debts of an account, whose due dates lie within a year, take one look-up for all their rates
+-- and rises, and find a day's month by a search of whole numbers.
 CREATE TABLE pago.tasa_ventana (
     sec_ejec numeric(6),
     tributo  numeric(6),
     inicio   date,
+    dias     integer[] NOT NULL,
     antes    numeric[] NOT NULL,
     tim      numeric[] NOT NULL,
     alza     numeric[] NOT NULL,
@@ -66,12 +68,6 @@ CREATE TABLE pago.tasa_ventana (
 CREATE FUNCTION pago.ventana() RETURNS integer
 LANGUAGE sql IMMUTABLE
 RETURN 24;
-
--- The months from pDesde to pHasta, both at any day of their months.
-CREATE FUNCTION pago.meses_entre(pDesde date, pHasta date) RETURNS integer
-LANGUAGE sql IMMUTABLE STRICT
-RETURN (date_part('year', pHasta) - date_part('year', pDesde))::integer * 12
-       + (date_part('month', pHasta) - date_part('month', pDesde))::integer;
 
 CREATE FUNCTION pago.mes_de(pDia date) RETURNS date
 LANGUAGE sql IMMUTABLE STRICT
@@ -93,8 +89,10 @@ BEGIN
     DELETE FROM pago.tasa_ventana;
     -- Every month of the rates and a year around them, looked up as pago.tasa_antes_de and
     -- pago.alza_de_precios would: a month without a row holds the sum at its start and no rate.
-    INSERT INTO pago.tasa_ventana (sec_ejec, tributo, inicio, antes, tim, alza)
+    INSERT INTO pago.tasa_ventana (sec_ejec, tributo, inicio, dias, antes, tim, alza)
     SELECT b.sec_ejec, b.tributo, b.inicio,
+           array_append(array_agg(v.mes - b.inicio ORDER BY v.k),
+                        (b.inicio + pago.ventana() * interval '1 month')::date - b.inicio),
            array_agg(coalesce(m.antes, a.antes + a.tim * (least(v.mes, a.fin) - a.inicio), 0.00) ORDER BY v.k),
            array_agg(coalesce(m.tim, 0.00) ORDER BY v.k),
            array_agg(v.alza ORDER BY v.k)
@@ -491,7 +489,7 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
        OFFSET 0) AS hasta
   -- The window of the account's first due date, the same for all of its instalments.
   LEFT JOIN LATERAL (
-       SELECT antes, tim, alza
+       SELECT inicio, dias, antes, tim, alza
          FROM pago.tasa_ventana
         WHERE (sec_ejec, tributo, inicio)
             = (pSecEjec, pTributo, pago.mes_de(coalesce(pPrimerVencimiento, pVencimiento)))
@@ -505,10 +503,8 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                                                   pRegistro, pPrimerVencimiento, hasta.al)
               END AS devengado,
               greatest(pVencimiento, pRegistro) + 1 AS inicio,
-              extract(day FROM greatest(pVencimiento, pRegistro) + 1)::integer - 1 AS dias,
-              pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), greatest(pVencimiento, pRegistro) + 1)
-                  AS desde,
-              pago.meses_entre(coalesce(pPrimerVencimiento, pVencimiento), least(hasta.al, pVencimiento)) AS hasta
+              width_bucket(greatest(pVencimiento, pRegistro) + 1 - w.inicio, w.dias) - 1 AS desde,
+              width_bucket(least(hasta.al, pVencimiento) - w.inicio, w.dias) - 1 AS hasta
        OFFSET 0) AS k
  CROSS JOIN LATERAL (
        SELECT CASE WHEN pCapital <= p.capital_pagado THEN p.interes_pagado
@@ -518,7 +514,8 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                        ELSE round(pCapital * (coalesce(hasta.tasa, pago.tasa_al(pSecEjec, pTributo, hasta.al + 1))
                                               - CASE WHEN k.desde >= 0 AND k.desde < cardinality(w.antes)
                                                      THEN w.antes[k.desde + 1]
-                                                          + w.tim[k.desde + 1] * k.dias
+                                                          + w.tim[k.desde + 1]
+                                                            * (k.inicio - w.inicio - w.dias[k.desde + 1])
                                                      ELSE pago.tasa_al(pSecEjec, pTributo, k.inicio)
                                                 END) / 100 / 30, 2)
                    END, p.interes_pagado)
