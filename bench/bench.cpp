@@ -93,20 +93,25 @@ std::vector<Figure> bestInTurns(const std::vector<Timing>& timings, int rounds)
 
 namespace {
 
-/// The times, in nanoseconds, of each work on each item, in turns as bestOfEachInTurns says.
+/// The times, in nanoseconds, of each work on each item. The works take their turns on a group of items, in
+/// the order given and reversed from one group to the next, and each does the whole group, every item of it
+/// `again` times more, before the next work's turn.
 std::vector<std::vector<std::vector<qint64>>> timesInTurns(int items, const std::vector<ItemWork>& works,
-                                                           int rounds)
+                                                           int rounds, int group, int again)
 {
     const size_t count = works.size();
     std::vector times(count, std::vector(items, std::vector<qint64>()));
     QElapsedTimer timer;
     for (int round = 0, turn = 0; round < rounds; ++round)
-        for (int item = 0; item < items; ++item, ++turn)
+        for (int first = 0; first < items; first += group, ++turn)
             for (size_t step = 0; step < count; ++step) {
                 const size_t work = turn % 2 ? count - 1 - step : step;
-                timer.start();
-                works[work](item);
-                times[work][item].push_back(timer.nsecsElapsed());
+                for (int item = first; item < std::min(items, first + group); ++item)
+                    for (int run = 0; run <= again; ++run) {
+                        timer.start();
+                        works[work](item);
+                        times[work][item].push_back(timer.nsecsElapsed());
+                    }
             }
     return times;
 }
@@ -115,9 +120,9 @@ std::vector<std::vector<std::vector<qint64>>> timesInTurns(int items, const std:
 
 std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& works, int rounds)
 {
-    timesInTurns(items, works, 1);
+    timesInTurns(items, works, 1, 1, 1);
     std::vector<Figure> means;
-    for (const auto& work : timesInTurns(items, works, rounds)) {
+    for (const auto& work : timesInTurns(items, works, rounds, 1, 1)) {
         double total = 0;
         for (const std::vector<qint64>& item : work)
             total += double(std::ranges::min(item));
@@ -126,10 +131,10 @@ std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& wo
     return means;
 }
 
-std::vector<Figure> medianInTurns(int items, const std::vector<ItemWork>& works)
+std::vector<Figure> medianInTurns(int items, const std::vector<ItemWork>& works, int group)
 {
     std::vector<Figure> medians;
-    for (const auto& work : timesInTurns(items, works, 1)) {
+    for (const auto& work : timesInTurns(items, works, 1, group, 0)) {
         std::vector<qint64> all;
         for (const std::vector<qint64>& item : work)
             all.push_back(item.front());

@@ -29,13 +29,15 @@ std::vector<Figure> bestInTurns(const std::vector<Timing>& timings, int rounds =
 using ItemWork = std::function<void(int item)>;
 /// For short work that can be done again on the same item: the works take their turns on item 0, then on
 /// item 1, and so on, in the order given and reversed from one item to the next, so that each follows its
-/// neighbours as often as they follow it; give a product beside its floor. After a round that warms up, some
-/// rounds more. Each figure is the mean over the items of each one's best time: a busy moment of the machine
-/// spoils a sample, which another round replaces, and no work more than another.
+/// neighbours as often as they follow it; give a product beside its floor. Each does its item twice in a row,
+/// so that its second run finds its connection as awake as a run of many would. After a round that warms
+/// up, some rounds more. Each figure is the mean over the items of each one's best time: a busy moment of the
+/// machine spoils a sample, which another round replaces, and no work more than another.
 std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& works, int rounds);
-/// For work done once on each item, such as a durable write: the works take their turns item by item, as
-/// above, in a single round. Each figure is the median of its times, which a few slow samples do not move.
-std::vector<Figure> medianInTurns(int items, const std::vector<ItemWork>& works);
+/// For work done once on each item, such as a durable write: the works take their turns as above, but on a
+/// group of items each, once each, in a single round; only the first of a group finds its connection idle.
+/// Each figure is the median of its times, which a few slow samples do not move.
+std::vector<Figure> medianInTurns(int items, const std::vector<ItemWork>& works, int group);
 
 /// The best time of some runs, in milliseconds.
 Figure timeOf(const std::function<void()>& work, int runs = 3);

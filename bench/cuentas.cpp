@@ -353,8 +353,9 @@ const Measure history("cuentas.historia", [] {
     report("a payer's debts", "a bare read", bestOfEachInTurns(Histories::readers, reading, 30));
 
     // The screen's whole receipt with its commit, against a bare durable write of the same rows. A receipt is
-    // paid once, so each payer's is made by the screen and bare in turn, for every kind, and the median
-    // counts, over many payers: a commit's wait for the disk swings far more than a read.
+    // paid once, so five payers' are made by the screen and then bare, or the other way round, for every
+    // kind, and the median counts, over many payers: a commit's wait for the disk swings far more than a
+    // read.
     const DurableServer server;
     const std::unique_ptr<pg_conn, void (*)(pg_conn*)> writer(
         PQsetdbLogin(qUtf8Printable(database.settings().host), nullptr, nullptr, nullptr,
@@ -374,12 +375,13 @@ const Measure history("cuentas.historia", [] {
     }
     // The first payers warm both up, and are left out.
     constexpr int warming = 10;
-    medianInTurns(warming, paying);
+    constexpr int group = 5;
+    medianInTurns(warming, paying, group);
     std::vector<ItemWork> afterWarming;
     for (const ItemWork& work : paying)
         afterWarming.push_back([&work](int n) { work(warming + n); });
     report("the cashier's receipt", "a bare durable write",
-           medianInTurns(Histories::payers - warming, afterWarming));
+           medianInTurns(Histories::payers - warming, afterWarming, group));
 });
 
 } // namespace
