@@ -182,8 +182,8 @@ const Measure screens("launcher.screens", [] {
            {bySlowness.begin()->first, "ms"}, {150, "ms"});
 });
 
-// What the openings leave behind: the heap after many rounds, against the heap after the first and the 2 MB
-// that the goal allows.
+// What the openings leave behind: the heap after 500 rounds, against the heap after the first and the 2 MB
+// that the goal allows. So many rounds let a leak of a few hundred bytes an opening show.
 const Measure heap("launcher.heap", [] {
     Workstation desk(staffedCity());
     acceso::logIn(desk.session, "ANA", "sol");
@@ -201,7 +201,7 @@ const Measure heap("launcher.heap", [] {
     };
     round();
     const double first = heapInUse();
-    constexpr int rounds = 100;
+    constexpr int rounds = 500;
     for (int n = 1; n < rounds; ++n)
         round();
     atMost(1,
