@@ -288,7 +288,10 @@ caja::Recibo receiptFor(db::Connection& connection, int payer)
     return receipt;
 }
 
-/// The floor of a receipt: its rows written bare, in one round trip and one durable commit.
+/// The floor of a receipt: its rows written bare, in one round trip and one durable commit. It leaves out
+/// what the receipt does besides, all of it in the server's work before the commit: the instalments locked,
+/// their debts worked out under the locks, the keys checked and the settled marks kept. Both wait for the
+/// disk once, at the commit.
 QString bareReceipt(const caja::Recibo& receipt)
 {
     QString sql =
