@@ -1,12 +1,23 @@
 #include "bench.h"
 #include "workstation.h"
 
+#include "base/text.h"
 #include "ui/ayuda.h"
 
 namespace vask::bench {
 namespace {
 
 const QString everyRow = "SELECT * FROM muestra";
+
+/// Without accents, in capitals, as the pick list compares texts.
+QString plainCapitals(QString text)
+{
+    static constexpr QStringView accented = u"ÁÉÍÓÚ";
+    for (QChar& c : text)
+        if (const qsizetype vowel = c.unicode() < 128 ? -1 : accented.indexOf(c); vowel >= 0)
+            c = u"AEIOU"[vowel];
+    return text.toUpper();
+}
 
 /// A table as wide as a list of taxpayers.
 struct Sample {
@@ -51,12 +62,52 @@ const Measure pickList("frame.ayuda", [] {
     const auto best = bestInTurns({open, fetch});
     atMost(1.5, "frame.ayuda opens on 100,000 rows, to a bare fetch", best[0], best[1]);
 
-    // Narrowing searches the rows already read; its floor is the same fetch.
+    // Narrowing: from the button until the grid shows the rows that hold the text, against the same search
+    // over the same texts in plain memory, by the pick list's rule: the text as stored, then without accents
+    // in capitals, and the rows found in the order of their names so folded. The product also reads each text
+    // out of its cursor and draws the grid, which its goal leaves room for; folding every row before the
+    // first test, in place of the few that hold the text as stored, would miss it.
+    const auto [codes, names] = [&] {
+        std::pair<std::vector<QString>, std::vector<QString>> texts;
+        for (const QStringList& row : sample.bare.rows("SELECT num_doc, nombre FROM muestra").rows) {
+            texts.first.push_back(row[0]);
+            texts.second.push_back(row[1]);
+        }
+        return texts;
+    }();
+    const QString sought = "ABC";
+    qsizetype found = 0;
+    const Timing bareSearch = [&] {
+        return timeOf(
+            [&] {
+                std::vector<std::pair<QString, size_t>> rows;
+                for (size_t row = 0; row < names.size(); ++row)
+                    if (names[row].contains(sought) && plainCapitals(names[row]).contains(sought))
+                        rows.emplace_back(nameOrder(plainCapitals(names[row])).left(80), row);
+                std::ranges::sort(rows, [&](const auto& one, const auto& other) {
+                    return std::tie(one.first, codes[one.second]) <
+                           std::tie(other.first, codes[other.second]);
+                });
+                found = std::ssize(rows);
+            },
+            1);
+    };
     desk.click("cmdBuscar");
-    desk.type("ABC");
-    atMost(1, "frame.ayuda narrows them", timeOf([&] { desk.click("cmdBuscar"); }, 1), best[1]);
-    if (const qsizetype shown = desk.gridRows("lstDev").size(); shown == 0 || shown == 100'000)
-        throw std::runtime_error("The search did not narrow the list");
+    desk.type(sought);
+    const Timing narrow = [&] {
+        const Figure time = timeOf([&] { desk.click("cmdBuscar"); }, 1);
+        // Back to the box for the next round.
+        desk.click("cmdBuscar");
+        desk.type("txtDh1", sought);
+        return time;
+    };
+    narrow();
+    bareSearch();
+    const auto narrowing = bestInTurns({narrow, bareSearch}, 20);
+    desk.click("cmdBuscar");
+    if (const qsizetype shown = desk.gridRows("lstDev").size(); shown != found || shown == 0)
+        throw std::runtime_error("The search did not narrow the list to the rows that hold the text");
+    atMost(4.5, "frame.ayuda narrows them, to a bare search", narrowing[0], narrowing[1]);
 });
 
 } // namespace
