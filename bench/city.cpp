@@ -28,13 +28,11 @@ void runStep(const test::TestDatabase& database, const QString& path, int taxpay
         statement.get();
 }
 
-} // namespace
-
-const test::TestDatabase& city(int taxpayers, Records records)
+const test::TestDatabase& generated(int taxpayers, Records records, bool apart)
 {
     // Never dropped one by one: they go with the cluster.
-    static auto& cities = *new std::map<int, City>;
-    City& city = cities[taxpayers];
+    static auto& cities = *new std::map<std::pair<int, bool>, City>;
+    City& city = cities[{taxpayers, apart}];
     if (city.stepsDone >= static_cast<int>(records))
         return city.database;
 
@@ -46,6 +44,18 @@ const test::TestDatabase& city(int taxpayers, Records records)
     city.database.connect("vask_admin")->query("VACUUM ANALYZE");
     std::fprintf(stderr, "(a city of %d taxpayers, generated in %.0f s)\n", taxpayers, timer.elapsed() / 1e3);
     return city.database;
+}
+
+} // namespace
+
+const test::TestDatabase& city(int taxpayers, Records records)
+{
+    return generated(taxpayers, records, false);
+}
+
+const test::TestDatabase& cityApart(int taxpayers, Records records)
+{
+    return generated(taxpayers, records, true);
 }
 
 void atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn)

@@ -24,6 +24,8 @@ enum class Records {
 /// The demo municipality grown by that many taxpayers. It is generated on first use and then shared, so a
 /// measure sees what earlier ones wrote.
 const test::TestDatabase& city(int taxpayers, Records records);
+/// Another such city, for a measure whose commits would change what the others find in the first.
+const test::TestDatabase& cityApart(int taxpayers, Records records);
 
 /// The goal of whatever concerns one taxpayer: in the metropolis it costs at most twice as much as in the
 /// town. The town is its floor: the same work where there is little to search.
