@@ -385,6 +385,41 @@ const Measure massRun("impresion.masiva", [] {
     atMost(1, "impresion.masiva peak of the process, 30,000 to PDF, against the goal", peak, {150, "MB"});
 });
 
+// Every declaration of the city to PDF through the screen. Its floor for memory is the bare program
+// (bench/bare) drawing as many pages, taken in turn from a sample of the product's, into a PDF: the room that
+// a PDF of that many pages needs, and nothing of the data. The peak of the whole process, the open list of
+// every candidate included, is against the goal itself. Each runs once, since the two take a quarter of an
+// hour together; their times are told.
+const Measure wholeCity("impresion.ciudad", [] {
+    Workstation desk(city(metropolis, Records::Declarations));
+    const DataSession& cursors = openList(desk);
+    const QString pictures = desk.home.filePath("pages.calls");
+    tick(cursors, 2'000);
+    desk.click("Vista Preliminar");
+    desk.click("cmdEjecutar");
+    {
+        report::Document preview(desk.session, cursors, {reports::R_REP_DJU(), reports::R_REP_DJU_2()});
+        preview.paginate();
+        samplePages(preview, pictures);
+    }
+    desk.click("Salir");
+    desk.click("Impresora");
+
+    const int declarations = cursors["cuRegSeleccionados"].size();
+    tick(cursors, declarations);
+    Figure time;
+    Figure peak;
+    const Figure memory = memoryOf([&] { peak = peakMemoryOf([&] { time = timeToPrint(desk); }); });
+    const int pages = pagesPrinted(desk);
+    const BareRun bare = barePrint(pictures, desk.home.filePath("bare.pdf"), pages);
+    const QString all = QLocale(QLocale::English).toString(declarations);
+    atMost(1, "impresion.ciudad peak of the process, " + all + " to PDF, against the goal", peak,
+           {150, "MB"});
+    atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.memory);
+    withoutGoal(QString("impresion.ciudad time, %1 pages").arg(pages), {time.value / 60e3, "min"});
+    withoutGoal("impresion.ciudad time of the bare program", {bare.time.value / 60e3, "min"});
+});
+
 // A thousand summary sheets in the city, against the same thousand in the town.
 const Measure summarySheets("impresion.hojas", [] {
     const auto thousandSheets = [](int taxpayers) {
