@@ -60,9 +60,11 @@ void Document::drawPage(QPainter& painter, int page) const
     Scope scope(m_session, m_cursors);
     scope.page = page;
     scope.pages = pageCount();
-    Flow::Sheet onlySheet = &painter;
+    Page onlyPage;
+    Flow::Sheet onlySheet = &onlyPage;
     const auto feeder = [&](const Flow::Place&) { return std::exchange(onlySheet, std::nullopt); };
     Flow(scope, paper(), feeder, m_pages[page]).run(m_layouts);
+    onlyPage.paint(painter);
 }
 
 int Document::runAll(const QString& progress, int total, Band::Use bands, const Flow::Feeder& feeder) const

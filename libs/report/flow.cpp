@@ -7,6 +7,12 @@ constexpr QMarginsF margins(140, 120, 140, 110);
 
 } // namespace
 
+void Page::paint(QPainter& painter) const
+{
+    for (const auto& [band, origin] : m_bands)
+        band.paint(painter, origin);
+}
+
 Flow::Flow(Scope scope, QSizeF paper, Feeder feeder, Place start)
     : m_scope(std::move(scope)), m_area(QRectF({}, paper).marginsRemoved(margins)),
       m_feeder(std::move(feeder)), m_start(std::move(start))
@@ -73,8 +79,8 @@ void Flow::openPage()
 
 void Flow::put(const Band& band)
 {
-    if (QPainter* painter = m_sheet.value_or(nullptr))
-        band.paint(*painter, {m_area.left(), m_y});
+    if (Page* page = m_sheet.value_or(nullptr))
+        page->put(band, {m_area.left(), m_y});
     m_y += band.height();
 }
 

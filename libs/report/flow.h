@@ -4,6 +4,16 @@
 
 namespace vask::report {
 
+/// The bands of a page at their places, kept until the page is painted, which may be on another thread.
+class Page {
+public:
+    void put(const Band& band, QPointF origin) { m_bands.emplace_back(band, origin); }
+    void paint(QPainter& painter) const;
+
+private:
+    std::vector<std::pair<Band, QPointF>> m_bands;
+};
+
 /// Pours the bands of layouts into pages, keeping none of them.
 ///
 /// Blocks repeat only through each(), so the counters of the loops under way name every band. A page is known
@@ -11,8 +21,8 @@ namespace vask::report {
 class Flow {
 public:
     using Place = std::vector<int>;
-    /// Where a page goes: to a painter, or nowhere when it is only counted. Nothing ends the run.
-    using Sheet = std::optional<QPainter*>;
+    /// Where a page goes: to a page, or nowhere when it is only counted. Nothing ends the run.
+    using Sheet = std::optional<Page*>;
     using Feeder = std::function<Sheet(const Place&)>;
 
     /// `scope.page` is the number of the page before `start`.

@@ -10,6 +10,10 @@
 namespace vask::report {
 namespace {
 
+/// Enough for the jobs of a run to be painted side by side while each batch is laid out for one after the
+/// other, few enough to hold little.
+constexpr size_t pagesAhead = 96;
+
 /// Names sort in the order of printing.
 QString unusedName(const QDir& folder, const QDateTime& now, const QString& layout)
 {
@@ -28,18 +32,20 @@ PrintJob::PrintJob(const Session& session, const Layout& layout)
     else
         toPrinter(layout);
     m_device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), layout.orientation, QMarginsF()));
+    m_painting = std::thread([this] { paint(); });
 }
 
 PrintJob::~PrintJob()
 {
-    if (m_finished)
-        return;
-    if (m_painter.isActive()) {
-        if (auto* printer = dynamic_cast<QPrinter*>(m_device.get()))
-            printer->abort();
-        m_painter.end();
+    if (m_painting.joinable()) {
+        {
+            const std::scoped_lock locked(m_lock);
+            m_abandoned = true;
+        }
+        m_changed.notify_all();
+        m_painting.join();
     }
-    if (m_file.isOpen())
+    if (!m_finished && m_file.isOpen())
         m_file.remove();
 }
 
@@ -69,24 +75,79 @@ void PrintJob::toPrinter(const Layout& layout)
     m_device = std::move(printer);
 }
 
-QPainter& PrintJob::nextPage()
+Page& PrintJob::nextPage()
 {
-    if (m_painter.isActive()) {
-        require(m_device->newPage() && m_file.error() == QFile::NoError);
-    } else {
-        require(m_painter.begin(m_device.get()));
-        m_painter.scale(double(m_device->logicalDpiX()) / dotsPerInch,
-                        double(m_device->logicalDpiY()) / dotsPerInch);
-    }
-    return m_painter;
+    if (m_page)
+        send(std::move(m_page));
+    return m_page.emplace();
 }
 
 void PrintJob::finish()
 {
-    require(m_painter.end());
+    if (m_page)
+        send(std::move(m_page));
+    send(std::nullopt);
+    m_painting.join();
+    require(!m_failed);
     if (m_file.isOpen())
         require(m_file.flush() && m_file.error() == QFile::NoError);
     m_finished = true;
+}
+
+void PrintJob::send(std::optional<Page> page)
+{
+    std::unique_lock locked(m_lock);
+    m_changed.wait(locked, [&] { return m_failed || m_waiting.size() < pagesAhead; });
+    require(!m_failed);
+    m_waiting.push_back(std::move(page));
+    locked.unlock();
+    m_changed.notify_all();
+}
+
+void PrintJob::paint()
+{
+    for (;;) {
+        std::unique_lock locked(m_lock);
+        m_changed.wait(locked, [&] { return m_abandoned || !m_waiting.empty(); });
+        if (m_abandoned)
+            break;
+        const std::optional<Page> page = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        locked.unlock();
+        m_changed.notify_all();
+
+        const bool painted = page ? paintPage(*page) : m_painter.end();
+        if (painted && !page)
+            return;
+        if (!painted) {
+            locked.lock();
+            m_failed = true;
+            locked.unlock();
+            m_changed.notify_all();
+            break;
+        }
+    }
+    // A job that is given up, or that failed, leaves nothing on the printer.
+    if (m_painter.isActive()) {
+        if (auto* printer = dynamic_cast<QPrinter*>(m_device.get()))
+            printer->abort();
+        m_painter.end();
+    }
+}
+
+bool PrintJob::paintPage(const Page& page)
+{
+    if (m_painter.isActive()) {
+        if (!m_device->newPage() || m_file.error() != QFile::NoError)
+            return false;
+    } else {
+        if (!m_painter.begin(m_device.get()))
+            return false;
+        m_painter.scale(double(m_device->logicalDpiX()) / dotsPerInch,
+                        double(m_device->logicalDpiY()) / dotsPerInch);
+    }
+    page.paint(m_painter);
+    return true;
 }
 
 void PrintJob::require(bool success) const

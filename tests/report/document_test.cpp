@@ -131,28 +131,23 @@ TEST_F(DocumentTest, APageDrawnOnItsOwnIsThePageOfTheWholeRun)
     Document document(session, cursors, layouts);
     document.paginate();
 
-    std::deque<QPicture> whole;
-    QPainter painter;
+    std::deque<Page> whole;
     Scope scope(session, cursors);
     scope.pages = document.pageCount();
-    Flow(scope, document.paper(), [&](const Flow::Place&) {
-        if (painter.isActive())
-            painter.end();
-        painter.begin(&whole.emplace_back());
-        return &painter;
-    }).run(layouts);
-    painter.end();
+    Flow(scope, document.paper(), [&](const Flow::Place&) { return &whole.emplace_back(); }).run(layouts);
 
     ASSERT_EQ(document.pageCount(), whole.size());
-    for (int page = document.pageCount() - 1; page >= 0; --page) {
-        QPicture alone;
-        painter.begin(&alone);
-        document.drawPage(painter, page);
+    const auto picture = [](const std::function<void(QPainter&)>& draw) {
+        QPicture picture;
+        QPainter painter(&picture);
+        draw(painter);
         painter.end();
-        EXPECT_TRUE(QByteArrayView(alone.data(), alone.size()) ==
-                    QByteArrayView(whole[page].data(), whole[page].size()))
+        return QByteArray(picture.data(), picture.size());
+    };
+    for (int page = document.pageCount() - 1; page >= 0; --page)
+        EXPECT_EQ(picture([&](QPainter& painter) { document.drawPage(painter, page); }),
+                  picture([&](QPainter& painter) { whole[page].paint(painter); }))
             << page;
-    }
 }
 
 TEST_F(DocumentTest, ThePreviewDrawsOnlyThePagesInView)
