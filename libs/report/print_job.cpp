@@ -45,8 +45,11 @@ PrintJob::~PrintJob()
         m_changed.notify_all();
         m_painting.join();
     }
-    if (!m_finished && m_file.isOpen())
-        m_file.remove();
+    // Removed by its name: a file that could not be written could not be closed either.
+    if (!m_finished && m_file.isOpen()) {
+        m_file.close();
+        QFile::remove(m_file.fileName());
+    }
 }
 
 void PrintJob::toFile(const QDir& folder, const QDateTime& now, const Layout& layout)

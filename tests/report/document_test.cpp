@@ -8,7 +8,10 @@
 #include <QPrinterInfo>
 #include <gmock/gmock.h>
 
+#include <csignal>
 #include <deque>
+
+#include <sys/resource.h>
 
 namespace vask::test {
 namespace {
@@ -189,6 +192,36 @@ TEST_F(DocumentTest, AJobThatCannotBePrintedSaysWhyAndLeavesNoFile)
     if (QPrinterInfo::defaultPrinter().isNull()) {
         EXPECT_THAT(refusalOf(statement()), Has("No hay una impresora predeterminada"));
     }
+}
+
+TEST_F(DocumentTest, AJobThatFailsHalfWaySaysWhyAndLeavesNoFile)
+{
+    // Far more pages than are laid out ahead of the painting.
+    for (int owner = 1; owner <= 150; ++owner)
+        addOwner(owner, "PEÑA", 1);
+    ASSERT_THAT(print({statement()}).pages, testing::SizeIs(150));
+    // After the last owner, once it is no longer counted but drawn.
+    Layout failsWhenDrawn = statement();
+    failsWhenDrawn.body.push_back(Paragraph{[](const Scope& scope) -> Value {
+        if (scope.bands == Band::Use::Draw)
+            throw Refusal("La nota final no se puede leer");
+        return {};
+    }});
+    EXPECT_EQ(refusalOf(failsWhenDrawn), "La nota final no se puede leer");
+    EXPECT_TRUE(printer.take().empty());
+
+    // The file can't grow past a few pages, as on a full disk.
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 30'000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    const QString refusal = refusalOf(statement());
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_THAT(refusal, Has("No se pudo guardar el reporte en la carpeta"));
+    EXPECT_TRUE(printer.take().empty());
 }
 
 } // namespace
