@@ -36,6 +36,23 @@ QString personas(Entre quienes, const QString& condicion)
 
 const QString delDocumento = "tipo_doc = :tipo_doc AND num_doc = :num_doc";
 
+/// A pattern that every name found by the clerk's text matches as well: the plain letters and digits of
+/// each run of them, three at a time and in their order, as capitals. Each trigram that the index is asked
+/// for costs a reading of every row that holds it, and a common name's trigrams are held by thousands of
+/// rows, so that those of the whole text cost more than the few rows left justify. Letters that folding may
+/// change are left out, as are the ends of runs. Empty without three of them in a row.
+QString letrasEnOrden(const QString& texto)
+{
+    QString patron;
+    for (qsizetype i = 0, seguidas = 0; i < texto.size(); ++i) {
+        const QChar c = texto[i];
+        seguidas = c.unicode() < 128 && c.isLetterOrNumber() ? seguidas + 1 : 0;
+        if (seguidas > 0 && seguidas % 3 == 0)
+            patron += '%' + texto.mid(i - 2, 3).toUpper();
+    }
+    return patron.isEmpty() ? patron : patron + '%';
+}
+
 } // namespace
 
 std::optional<Contribuyente> porDocumento(db::Executor& db, const Documento& documento)
@@ -90,10 +107,19 @@ db::Query buscar(Entre quienes, const QString& paterno, const QString& materno, 
         // An empty box matches every stored name, as "%%" would, without folding each one.
         if (texto.isEmpty()) {
             condiciones << QString("%1 IS NOT NULL").arg(columna);
-        } else {
-            condiciones << comparacion.arg(columna);
-            patrones.set(columna, '%' + texto + '%');
+            continue;
         }
+        patrones.set(columna, '%' + texto + '%');
+        const QString letras = letrasEnOrden(texto);
+        if (!porTrigramas || letras.isEmpty()) {
+            condiciones << comparacion.arg(columna);
+            continue;
+        }
+        // The index finds the rows by a few of the letters; the whole pattern is then compared on those.
+        condiciones
+            << QString("nombre_buscado(%1) LIKE :%1_letras ESCAPE ''").arg(columna)
+            << QString(R"((nombre_buscado(%1) COLLATE "C") LIKE nombre_buscado(:%1) ESCAPE '')").arg(columna);
+        patrones.set(columna + "_letras", letras);
     }
     return {personas(quienes, condiciones.join(" AND ")), patrones};
 }

@@ -57,6 +57,9 @@ TEST_F(Busqueda, NamesAreFoundWithoutTheirAccentsAndListedInSpanishOrder)
         // The wildcards stand for any letters, accented or not, with two letters in a row as with three.
         {"ch%z", " ", " ", {chavez}},
         {"c_avez", " ", " ", {chavez}},
+        // The index is asked for some of the letters, but the whole text is compared.
+        {"mendozx", " ", " ", {}},
+        {"chavez", "mont", "oscar", {chavez}},
         // Of those found, the names that begin with C.
         {"c",
          " ",
