@@ -222,34 +222,53 @@ Candidato Seleccion::candidato(int numero) const
     return {m_expedientes[numero], numeroDe(2 * numero), numeroDe(2 * numero + 1)};
 }
 
-template <typename Accion>
-void Seleccion::recorrer(int numero, Accion&& accion) const
+std::vector<char> Seleccion::ladosPresentes(const std::vector<int>& candidatos) const
 {
-    const Lista& lista = m_listas[numero];
-    if (const int enLado = m_enLado[numero]; enLado >= 0) {
-        const size_t ancho = m_deLado.size();
-        for (const int candidato : *lista.candidatos)
-            accion(candidato, m_entradasDeLado[m_ladoDeCandidato[candidato] * ancho + enLado]);
-    } else {
-        for (const int candidato : *lista.candidatos)
-            accion(candidato, lista.entradaDeCandidato[candidato]);
-    }
+    std::vector<char> presentes(m_lado.size());
+    for (const int candidato : candidatos)
+        presentes[m_ladoDeCandidato[candidato]] = true;
+    return presentes;
 }
 
-std::vector<Seleccion::Entrada> Seleccion::entradas(int numero) const
+std::vector<char> Seleccion::entradasPresentes(int numero, const std::vector<char>& lados) const
 {
     const Lista& lista = m_listas[numero];
-    if (m_expedientes.empty())
-        return {};
+    std::vector<char> presentes(lista.entradas.size());
+    if (const int enLado = m_enLado[numero]; enLado >= 0) {
+        const size_t ancho = m_deLado.size();
+        for (size_t lado = 0; lado < lados.size(); ++lado)
+            if (lados[lado])
+                presentes[m_entradasDeLado[lado * ancho + enLado]] = true;
+    } else {
+        for (const int candidato : *lista.candidatos)
+            presentes[lista.entradaDeCandidato[candidato]] = true;
+    }
+    return presentes;
+}
 
-    std::vector<bool> presente(lista.entradas.size());
-    recorrer(numero, [&](int, int entrada) { presente[entrada] = true; });
-    std::vector<Entrada> entradas{{"Todas", todas}};
-    for (size_t entrada = 0; entrada < presente.size(); ++entrada)
-        if (presente[entrada])
-            entradas.push_back(lista.entradas[entrada]);
-    std::ranges::sort(entradas | std::views::drop(criterios()[numero].todasAlInicio), {}, &Entrada::nombre);
-    return entradas;
+std::vector<std::vector<Seleccion::Entrada>> Seleccion::entradasDesde(int primera) const
+{
+    std::vector<std::vector<Entrada>> listas;
+    // The lists below a choice share their candidates, and a block side lies under many of them: its
+    // lists are read from the sides present, found once for all of them.
+    const std::vector<int>* deLados = nullptr;
+    std::vector<char> lados;
+    for (int numero = primera; numero < std::ssize(m_listas); ++numero) {
+        const Lista& lista = m_listas[numero];
+        std::vector<Entrada>& entradas = listas.emplace_back();
+        if (m_expedientes.empty())
+            continue;
+        if (m_enLado[numero] >= 0 && std::exchange(deLados, lista.candidatos.get()) != lista.candidatos.get())
+            lados = ladosPresentes(*lista.candidatos);
+        const std::vector<char> presentes = entradasPresentes(numero, lados);
+        entradas.push_back({"Todas", todas});
+        for (size_t entrada = 0; entrada < presentes.size(); ++entrada)
+            if (presentes[entrada])
+                entradas.push_back(lista.entradas[entrada]);
+        std::ranges::sort(entradas | std::views::drop(criterios()[numero].todasAlInicio), {},
+                          &Entrada::nombre);
+    }
+    return listas;
 }
 
 std::shared_ptr<const std::vector<int>> Seleccion::pasan(int numero) const
@@ -257,11 +276,24 @@ std::shared_ptr<const std::vector<int>> Seleccion::pasan(int numero) const
     const Lista& lista = m_listas[numero];
     if (lista.eleccion.isEmpty())
         return lista.candidatos;
+    // The code is compared once for each entry, and each candidate's entry, or its side's, is looked up.
+    std::vector<char> elegidas(lista.entradas.size());
+    for (size_t entrada = 0; entrada < elegidas.size(); ++entrada)
+        elegidas[entrada] = lista.entradas[entrada].codigo == lista.eleccion;
     std::vector<int> candidatos;
-    recorrer(numero, [&](int candidato, int entrada) {
-        if (lista.entradas[entrada].codigo == lista.eleccion)
-            candidatos.push_back(candidato);
-    });
+    if (const int enLado = m_enLado[numero]; enLado >= 0) {
+        const size_t ancho = m_deLado.size();
+        std::vector<char> lados(m_lado.size());
+        for (size_t lado = 0; lado < lados.size(); ++lado)
+            lados[lado] = elegidas[m_entradasDeLado[lado * ancho + enLado]];
+        for (const int candidato : *lista.candidatos)
+            if (lados[m_ladoDeCandidato[candidato]])
+                candidatos.push_back(candidato);
+    } else {
+        for (const int candidato : *lista.candidatos)
+            if (elegidas[lista.entradaDeCandidato[candidato]])
+                candidatos.push_back(candidato);
+    }
     return std::make_shared<const std::vector<int>>(std::move(candidatos));
 }
 

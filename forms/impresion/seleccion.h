@@ -43,6 +43,8 @@ public:
     struct Entrada {
         QString nombre;
         QString codigo;
+
+        bool operator==(const Entrada&) const = default;
     };
     static inline const QString todas = "*";
 
@@ -59,8 +61,9 @@ public:
     int cantidad() const { return std::ssize(m_expedientes); }
     Candidato candidato(int numero) const;
 
-    /// What the list offers under the choices above it; nothing at all without candidates.
-    std::vector<Entrada> entradas(int lista) const;
+    /// What each list from the first given on offers under the choices above it; nothing at all without
+    /// candidates.
+    std::vector<std::vector<Entrada>> entradasDesde(int primera) const;
     /// The lists after it go back to all. A blank code, like `todas`, is no condition.
     void elegir(int lista, const QString& codigo);
 
@@ -81,9 +84,11 @@ private:
     };
 
     int entrada(int lista, const QString& codigo, const QString& nombre);
-    /// Each candidate that the lists above let through, with its entry in this list.
-    template <typename Accion>
-    void recorrer(int lista, Accion&& accion) const;
+    /// Which of the known block sides these candidates lie on.
+    std::vector<char> ladosPresentes(const std::vector<int>& candidatos) const;
+    /// Which entries of the list the candidates that the lists above let through have, or the block sides
+    /// present among them, for a list of the sides' columns.
+    std::vector<char> entradasPresentes(int lista, const std::vector<char>& lados) const;
     /// Those that the list lets through of the ones that the lists above do.
     std::shared_ptr<const std::vector<int>> pasan(int lista) const;
 

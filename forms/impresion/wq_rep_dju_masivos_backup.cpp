@@ -87,7 +87,7 @@ public:
             if (numero < 4)
                 lista.caption()->setMinimumWidth(175);
             lista.installEventFilter(&antesDeElegir);
-            listas.push_back({entradas, lista});
+            listas.push_back({entradas, lista, {}});
             ++numero;
         }
         leerPrimeros();
@@ -119,6 +119,7 @@ private:
     struct Lista {
         Cursor& entradas;
         bccombobox& control;
+        std::vector<Seleccion::Entrada> ofrecidas;
     };
 
     db::Result consultar(const db::Query& consulta)
@@ -218,13 +219,19 @@ private:
             plano.mostrar(numero % 9 + 1);
     }
 
+    /// A list that offers what it did is left as it is, which spares drawing it again.
     void llenarDesde(int primera)
     {
+        std::vector<std::vector<Seleccion::Entrada>> nuevas = seleccion.entradasDesde(primera);
         for (int numero = primera; numero < std::ssize(listas); ++numero) {
-            const Lista& lista = listas[numero];
-            lista.entradas.clear();
-            for (const auto& [nombre, codigo] : seleccion.entradas(numero))
-                lista.entradas.append({{"nombre", nombre}, {"codigo", codigo}});
+            Lista& lista = listas[numero];
+            if (std::vector<Seleccion::Entrada>& entradas = nuevas[numero - primera];
+                entradas != lista.ofrecidas) {
+                lista.entradas.clear();
+                for (const auto& [nombre, codigo] : entradas)
+                    lista.entradas.append({{"nombre", nombre}, {"codigo", codigo}});
+                lista.ofrecidas = std::move(entradas);
+            }
             lista.control.setValue("Todas");
         }
     }
