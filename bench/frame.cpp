@@ -101,13 +101,22 @@ const Measure pickList("frame.ayuda", [] {
         desk.type("txtDh1", sought);
         return time;
     };
+    // The two of a round are a few milliseconds apart, so that their ratio holds while the machine's speed
+    // changes from one second to the next, as it does here; the line shows the round of the median ratio.
     narrow();
     bareSearch();
-    const auto narrowing = bestInTurns({narrow, bareSearch}, 20);
+    std::vector<std::pair<Figure, Figure>> rounds;
+    for (int round = 0; round < 21; ++round) {
+        const Figure product = narrow();
+        rounds.emplace_back(product, bareSearch());
+    }
+    const auto median = rounds.begin() + std::ssize(rounds) / 2;
+    std::ranges::nth_element(rounds, median, {},
+                             [](const auto& round) { return round.first.value / round.second.value; });
     desk.click("cmdBuscar");
     if (const qsizetype shown = desk.gridRows("lstDev").size(); shown != found || shown == 0)
         throw std::runtime_error("The search did not narrow the list to the rows that hold the text");
-    atMost(4.5, "frame.ayuda narrows them, to a bare search", narrowing[0], narrowing[1]);
+    atMost(4, "frame.ayuda narrows them, to a bare search", median->first, median->second);
 });
 
 } // namespace
