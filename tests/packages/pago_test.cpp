@@ -285,6 +285,35 @@ TEST_F(Debt, TheLargestBenefitInForceApplies)
     }
 }
 
+/// Alone in force, a bracket of block sides reaches only an account with a property on one of them, and one
+/// for everyone reaches an account without any property too.
+TEST_F(Debt, ABracketOfBlockSidesReachesOnlyItsProperties)
+{
+    on("2026-06-28");
+    cuenta(2);
+    const Cuenta withoutProperty = cuenta();
+    given(QString("DELETE FROM cta_cte_renta_dj WHERE cta_cte_renta_id = %1").arg(withoutProperty.id));
+    const struct {
+        int cuadraLado;
+        bool withProperty;
+        const char* expected;
+    } cases[] = {{0, true, "100.00"},
+                 {0, false, "100.00"},
+                 {1, true, "100.00"},
+                 {1, false, "0.00"},
+                 {2, true, "0.00"}};
+    for (const QString kind : {"descuento", "amnistia"}) {
+        for (const auto& each : cases) {
+            beneficio(kind, 1, {{"importe", 10}}, each.cuadraLado);
+            EXPECT_EQ(deuda(each.withProperty ? mine : withoutProperty, 2).section('|', 3, 3), each.expected)
+                << qPrintable(kind) << ": block side " << each.cuadraLado
+                << (each.withProperty ? "" : ", no property");
+            for (const char* table : {"_cuota", "_cuadra_lado", "_tramo"})
+                admin->remove(kind + table, {{"tramo", 1}});
+        }
+    }
+}
+
 TEST_F(Debt, OfEqualBenefitsTheDiscountApplies)
 {
     on("2026-06-28"); // 25.05 of adjustment
