@@ -3,7 +3,8 @@
 DROP SCHEMA IF EXISTS pago CASCADE;
 CREATE SCHEMA pago;
 
--- Instalments with the due date now in force. A carried one keeps the date that its balance stated.
+-- Instalments with the due date now in force. A carried one keeps the date that its balance stated. Only a
+-- prorogued due date is looked up, in the small index of those.
 CREATE VIEW pago.cuota_vigente AS
 SELECT c.sec_ejec, c.tributo, c.ano_aplicacion, q.cta_cte_renta_id, q.cuota,
        q.importe_cuota + q.importe_emision AS capital, q.importe_tim, q.importe_ipm, q.fecha_registro,
@@ -14,7 +15,7 @@ SELECT c.sec_ejec, c.tributo, c.ano_aplicacion, q.cta_cte_renta_id, q.cuota,
   JOIN cta_cte_renta_cuota q USING (cta_cte_renta_id)
   LEFT JOIN tributo_periodo_cuota p
     ON (p.sec_ejec, p.tributo, p.ano_aplicacion, p.cuota) = (c.sec_ejec, c.tributo, c.ano_aplicacion, q.cuota)
-   AND c.saldo_inicial_id IS NULL;
+   AND c.saldo_inicial_id IS NULL AND p.fecha_vencimiento_prorroga IS NOT NULL;
 
 -- Discounts and amnesties in one shape, their crossed columns named for what they reduce.
 CREATE VIEW pago.beneficio AS
@@ -446,19 +447,29 @@ CREATE TYPE pago.devengo AS (
     beneficiable     boolean  -- pending, with a benefit in force for its instalment
 );
 
+-- The row of pago.tasa_ventana of the month of pDia, or null: the window that pago.devengo_de takes. Its
+-- callers in a hurry look it up in their own query, which a function called for each row would not let them.
+CREATE FUNCTION pago.ventana_de(pSecEjec numeric, pTributo numeric, pDia date) RETURNS pago.tasa_ventana
+LANGUAGE sql STABLE
+RETURN (SELECT w FROM pago.tasa_ventana w WHERE (w.sec_ejec, w.tributo, w.inicio) = (pSecEjec, pTributo, pago.mes_de(pDia)));
+
 -- The one computation of debts, up to their benefits: the listing shows them and the payment collects them.
 -- A single query that the planner folds into the query that calls it, so that a payer's instalments are
 -- worked out in one plan, made once. It reads only what a pending instalment needs: its payments, and,
 -- for the few that have them, its stretches between payments, whose plan is made apart so that the others
--- do not carry it. Its rates and the rise in prices come from the account's window of pago.tasa_ventana,
--- the same row for all of an account's instalments; only a date outside it looks them up one by one.
+-- do not carry it. Its rates and the rise in prices come from pVentana, the account's window: only a date
+-- outside it looks them up one by one.
 --
 -- pPrimerVencimiento is the due date of the account's first instalment, from which the adjustment runs
--- (the first itself rises by nothing), or null when it has none. An unsettled instalment accrues interest
--- and adjustment by pAl. A later prorogation or a lower rate never takes back what was already collected.
+-- (the first itself rises by nothing), or null when it has none. pVentana is the row of pago.tasa_ventana
+-- of the month of that date, or of the instalment's own without it, as pago.ventana_de finds it: the same
+-- for all of an account's instalments, so that a caller may look it up once for them. An unsettled
+-- instalment accrues interest and adjustment by pAl. A later prorogation or a lower rate never takes back
+-- what was already collected.
 CREATE FUNCTION pago.devengo_de(pSecEjec numeric, pTributo numeric, pAnoAplicacion numeric, pCtaCteRentaId numeric,
                                 pCuota numeric, pCapital numeric, pImporteTim numeric, pImporteIpm numeric,
-                                pVencimiento date, pRegistro date, pPrimerVencimiento date, pAl date)
+                                pVencimiento date, pRegistro date, pPrimerVencimiento date,
+                                pVentana pago.tasa_ventana, pAl date)
 RETURNS SETOF pago.devengo
 LANGUAGE sql STABLE AS $$
 SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagado - p.descuento_pagado,
@@ -505,14 +516,10 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                  FROM pago.tasa_ventana
                 WHERE (sec_ejec, tributo, inicio) = (pSecEjec, pTributo, pago.mes_de(pAl + 1))) AS tasa
        OFFSET 0) AS hasta
-  -- The window of the account's first due date, the same for all of its instalments.
-  LEFT JOIN LATERAL (
-       SELECT inicio, dias, antes, tim, alza
-         FROM pago.tasa_ventana
-        WHERE (sec_ejec, tributo, inicio)
-            = (pSecEjec, pTributo, pago.mes_de(coalesce(pPrimerVencimiento, pVencimiento)))
-       OFFSET 0) AS w
-    ON true
+  -- The window taken apart once.
+ CROSS JOIN LATERAL (
+       SELECT (v.w).inicio, (v.w).dias, (v.w).antes, (v.w).tim, (v.w).alza
+         FROM (SELECT pVentana OFFSET 0) AS v (w)) AS w
   -- With payments, the stretches between them. Without, one stretch from the due date, or the registration,
   -- to pAl: the months from the window's first to those of its start and of the end of its rise in prices.
  CROSS JOIN LATERAL (
@@ -574,8 +581,14 @@ CREATE FUNCTION pago.deuda_de(pSecEjec numeric, pTributo numeric, pAnoAplicacion
 RETURNS SETOF pago.estado_cuota
 LANGUAGE sql STABLE AS $$
 SELECT e.*
-  FROM pago.devengo_de(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital, pImporteTim,
-                       pImporteIpm, pVencimiento, pRegistro, pPrimerVencimiento, pAl) AS d
+  FROM (SELECT (SELECT w
+                  FROM pago.tasa_ventana w
+                 WHERE (w.sec_ejec, w.tributo, w.inicio)
+                     = (pSecEjec, pTributo, pago.mes_de(coalesce(pPrimerVencimiento, pVencimiento))))
+        OFFSET 0) AS v (w)
+ CROSS JOIN LATERAL pago.devengo_de(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital,
+                                    pImporteTim, pImporteIpm, pVencimiento, pRegistro, pPrimerVencimiento, v.w,
+                                    pAl) AS d
  CROSS JOIN LATERAL (
        SELECT CASE WHEN d.beneficiable
                    THEN pago.mejor_beneficio(pSecEjec, pTributo, pAnoAplicacion, pCtaCteRentaId, pCuota, pCapital,
@@ -693,15 +706,26 @@ WITH cuota AS MATERIALIZED (
       FROM (SELECT q.*,
                    -- The adjustment runs from the due date of the account's first instalment.
                    CASE WHEN NOT q.trasladada THEN first_value(q.fecha_vencimiento) OVER cuenta END
-                       AS primer_vencimiento
+                       AS primer_vencimiento,
+                   CASE WHEN q.trasladada THEN v.w ELSE first_value(v.w) OVER cuenta END AS ventana
               FROM cta_cte_renta_persona t
               JOIN pago.cuota_vigente q USING (cta_cte_renta_id)
+              -- The window of the first due date is looked up once for an account, on its first instalment,
+              -- and one carried from a balance has one for each instalment's own. An account whose first
+              -- is not numbered 1 finds none, and its rates are looked up one by one, to the same cents.
+              LEFT JOIN LATERAL (
+                   SELECT w
+                     FROM pago.tasa_ventana w
+                    WHERE (q.cuota = 1 OR q.trasladada)
+                      AND (w.sec_ejec, w.tributo, w.inicio) = (q.sec_ejec, q.tributo, pago.mes_de(q.fecha_vencimiento))
+                   OFFSET 0) AS v
+                ON true
              WHERE t.sec_ejec = pSecEjec AND t.propietario_id = pPropietarioId AND q.pagable
                AND (pTodas = 'S' OR NOT q.saldada)
             WINDOW cuenta AS (PARTITION BY q.cta_cte_renta_id ORDER BY q.cuota)) AS q
      CROSS JOIN LATERAL pago.devengo_de(q.sec_ejec, q.tributo, q.ano_aplicacion, q.cta_cte_renta_id, q.cuota,
                                         q.capital, q.importe_tim, q.importe_ipm, q.fecha_vencimiento,
-                                        q.fecha_registro, q.primer_vencimiento, util.hoy()) AS d
+                                        q.fecha_registro, q.primer_vencimiento, q.ventana, util.hoy()) AS d
      WHERE pTodas = 'S' OR q.capital > d.capital_pagado
 ), elegido AS (
     SELECT b.*

@@ -186,12 +186,13 @@ TEST_F(Debt, DebtsOverLongHistoriesAreTheirDaysAndMonths)
                          ORDER BY inicio DESC
                          LIMIT 1) AS mes_a_mes,
                LATERAL pago.devengo_de(:sec_ejec, 1, 2026, 0, 2, c.capital, 0, 0, c.vencimiento::date, NULL,
-                                       c.primero::date, c.al::date) AS d
+                                       c.primero::date, pago.ventana_de(:sec_ejec, 1, c.primero::date),
+                                       c.al::date) AS d
          WHERE d.interes <> dia_a_dia.interes OR d.ajuste <> mes_a_mes.ajuste)";
     EXPECT_EQ(scalar(differences), 0);
     EXPECT_EQ(
         scalar("SELECT ajuste FROM pago.devengo_de(:sec_ejec, 1, 2026, 0, 2, 1000, 0, 0, '2006-12-31', NULL, "
-               "'2006-03-31', '2026-06-15')")
+               "'2006-03-31', pago.ventana_de(:sec_ejec, 1, '2006-03-31'), '2026-06-15')")
             .text(),
         "19.19");
 
