@@ -309,7 +309,9 @@ const Measure printListOpening("impresion.lista", [] {
 
 // Printing to PDF against Qt alone making the same painter's calls for as many pages into a PDF of its own
 // (bench/bare), which has drawn each sampled page once before its timer, as the program has printed them
-// before; its memory against what the same raises the bare program's.
+// before; its memory against what the same raises the bare program's. The floor writes one file on one
+// thread; the program writes each of its two jobs' files on a thread of its own while it lays out the pages,
+// so that it can pass the floor's speed while it spends more processor time than the floor.
 const Measure massRun("impresion.masiva", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
