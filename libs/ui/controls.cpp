@@ -119,11 +119,17 @@ void bccombobox::showValue()
             for (const CursorRow& row : m_listText.cursor->rows())
                 m_items.push_back({row[m_listText.column].trimmed(), row[m_codeColumn]});
         }
+        // The rows that stay are rewritten in place, which costs far less than making them again.
+        const int kept = std::min(count(), int(m_items.size()));
+        for (int row = 0; row < kept; ++row)
+            if (itemText(row) != m_items[row].text)
+                setItemText(row, m_items[row].text);
+        if (const int extra = count() - kept; extra > 0)
+            model()->removeRows(kept, extra);
         QStringList texts;
-        for (const Item& item : m_items)
+        for (const Item& item : m_items | std::views::drop(kept))
             texts << item.text;
-        clear();
-        addItems(texts);
+        insertItems(kept, texts);
     }
     const auto chosen = std::ranges::find(m_items, value(), &Item::code);
     setCurrentIndex(chosen == m_items.end() ? -1 : static_cast<int>(chosen - m_items.begin()));
