@@ -477,7 +477,16 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
        pCapital > p.capital_pagado
        -- Few instalments have a benefit in force, and one of a bracket of block sides only for an account
        -- with a property: the others skip the search, which weighs the rest and passes over a bracket that
-       -- is not active or whose block sides hold none of the account's properties.
+       -- is not active or whose block sides hold none of the account's properties. Each list is made only
+       -- once an instalment asks for it.
+       AND (pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
+               SELECT sec_ejec, tributo, ano_aplicacion, cuota
+                 FROM descuento_cuota
+                WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl)
+                UNION ALL
+               SELECT sec_ejec, tributo, ano_aplicacion, cuota
+                 FROM amnistia_cuota
+                WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl))
        AND ((pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
                 SELECT b.sec_ejec, b.tributo, b.ano_aplicacion, b.cuota
                   FROM descuento_cuota b
@@ -494,15 +503,7 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                                      FROM amnistia_cuadra_lado l
                                     WHERE (l.sec_ejec, l.tributo, l.ano_aplicacion, l.tramo)
                                         = (b.sec_ejec, b.tributo, b.ano_aplicacion, b.tramo)))
-            OR (pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
-                SELECT sec_ejec, tributo, ano_aplicacion, cuota
-                  FROM descuento_cuota
-                 WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl)
-                 UNION ALL
-                SELECT sec_ejec, tributo, ano_aplicacion, cuota
-                  FROM amnistia_cuota
-                 WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl))
-               AND EXISTS (SELECT FROM cta_cte_renta_dj d WHERE d.cta_cte_renta_id = pCtaCteRentaId))
+            OR EXISTS (SELECT FROM cta_cte_renta_dj d WHERE d.cta_cte_renta_id = pCtaCteRentaId))
   FROM (SELECT coalesce(sum(x.importe_cuota), 0) AS capital_pagado, coalesce(sum(x.importe_tim), 0) AS interes_pagado,
                coalesce(sum(x.importe_ipm), 0) AS ajuste_pagado,
                coalesce(sum(x.importe_descuento), 0) AS descuento_pagado, count(*) AS pagos
