@@ -12,7 +12,7 @@ namespace {
 
 /// Enough for the jobs of a run to be painted side by side while each batch is laid out for one after the
 /// other, few enough to hold little.
-constexpr size_t pagesAhead = 96;
+constexpr size_t pagesAhead = 160;
 
 /// Names sort in the order of printing.
 QString unusedName(const QDir& folder, const QDateTime& now, const QString& layout)
