@@ -298,8 +298,10 @@ void Declaracion::irALinea(int posicion)
     SQLCarac_Valor.seek({{"secuencia", SQLPredio_Caracteristica["secuencia"]}});
 }
 
-void Declaracion::escribir(db::Transaction& tx, const std::function<void()>& sentencias)
+void Declaracion::escribir(db::Transaction& tx, const std::function<void(const Value& hoy)>& sentencias)
 {
+    Value hoy;
+    tx.later("SELECT util.hoy()", {}, [&hoy](const db::Result& dia) { hoy = dia.value(0, 0); });
     // The connection may have been opened again since the load, without its locks.
     const std::optional<Value> version = expedientes::tomarVersion(tx, clave());
     if (!version)
@@ -308,7 +310,7 @@ void Declaracion::escribir(db::Transaction& tx, const std::function<void()>& sen
     if (*version != m_version)
         throw Refusal("La Declaración Jurada cambió mientras no había conexión.\n"
                       "Restaure los cambios y vuelva a recuperarla.");
-    sentencias();
+    sentencias(hoy);
     tx.onRollback([this, anterior = m_version] { m_version = anterior; });
     m_version = expedientes::version(tx, clave());
 }
@@ -318,10 +320,10 @@ ubicaciones::Identidad Declaracion::grabacion_expediente(db::Transaction& tx)
     ubicaciones::Identidad predio{SQLPredio_Expediente["predio_id"].integer(),
                                   SQLCuadra_Lado_Catastro["cuadra_lado_id"].integer(),
                                   SQLCuadra_Lado_Catastro["secuencia_catastral"].integer()};
-    escribir(tx, [&] {
+    escribir(tx, [&](const Value& hoy) {
         if (predio.predio_id == 0)
             predio = ubicaciones::registrar(tx, lugar(), predio);
-        const Grabacion grabacion(tx, *this);
+        const Grabacion grabacion(tx, *this, hoy);
         grabacion.transaccion_predio_expediente(predio.predio_id);
         grabacion.transaccion_predio_resumen();
         grabacion.transaccion_predio_transferencia();
@@ -351,8 +353,8 @@ void Declaracion::eliminarLinea(db::Transaction& tx)
 {
     if (!activa())
         throw Refusal({"Registro se encuentra Eliminado. No se puede Modificar", Message::Information});
-    escribir(tx, [&] {
-        const Grabacion grabacion(tx, *this, SQLPredio_Caracteristica["secuencia"].integer());
+    escribir(tx, [&](const Value& hoy) {
+        const Grabacion grabacion(tx, *this, hoy, SQLPredio_Caracteristica["secuencia"].integer());
         grabacion.transaccion_caracteristica_valorizada();
         grabacion.transaccion_predio_caracteristica();
         grabacion.transaccion_predio_resumen();
@@ -374,13 +376,13 @@ void Declaracion::lineaEliminada()
 
 void Declaracion::marcarEnProceso(db::Transaction& tx)
 {
-    escribir(tx, [&] { expedientes::marcarEnProceso(tx, clave()); });
+    escribir(tx, [&](const Value&) { expedientes::marcarEnProceso(tx, clave()); });
 }
 
 Declaracion::Autoavaluo Declaracion::generarAutoavaluo(db::Transaction& tx)
 {
     Autoavaluo resultado;
-    escribir(tx, [&] {
+    escribir(tx, [&](const Value&) {
         resultado = {expedientes::generarAutoavaluo(tx, clave()), expedientes::resumen(tx, clave()),
                      expedientes::valorizaciones(tx, clave())};
     });

@@ -131,7 +131,7 @@ private:
     void leerArancel();
     void irALinea(int posicion);
     /// Runs the statements once it is sure that nobody else has, or has changed, the declaration.
-    void escribir(db::Transaction& tx, const std::function<void()>& sentencias);
+    void escribir(db::Transaction& tx, const std::function<void(const Value& hoy)>& sentencias);
 
     db::Connection& m_conexion;
     int m_ano;

@@ -19,20 +19,28 @@ Value textoO(const Value& texto, const Value& siVacio)
 
 } // namespace
 
-Grabacion::Grabacion(db::Transaction& tx, const Declaracion& declaracion, qint64 eliminada)
+Grabacion::Grabacion(db::Transaction& tx, const Declaracion& declaracion, const Value& hoy, qint64 eliminada)
     : m_tx(tx), dj(declaracion),
       m_eliminada(eliminada), m_clave{{"predio_expediente_id", dj.id()}, {"sec_ejec", dj.sec_ejec}},
-      m_hoy(tx.scalar("SELECT util.hoy()"))
+      m_hoy(hoy)
 {
+}
+
+void Grabacion::escribir(const db::Query& sentencia) const
+{
+    m_tx.later(sentencia.sql, sentencia.parameters);
 }
 
 void Grabacion::guardar(const QString& tabla, const CursorRow& copia, const Record& valores,
                         const Record& clave) const
 {
     if (copia.isAdded())
-        m_tx.insert(tabla, valores.with(m_clave).with(clave));
-    else
-        m_tx.updateRow(tabla, valores, m_clave.with(clave));
+        return escribir(db::insertion(tabla, valores.with(m_clave).with(clave)));
+    const db::Query cambio = db::updating(tabla, valores, m_clave.with(clave));
+    m_tx.later(cambio.sql, cambio.parameters, [tabla](const db::Result& hecho) {
+        if (hecho.affectedRows() == 0)
+            throw db::rowGone(tabla);
+    });
 }
 
 void Grabacion::transaccion_predio_expediente(qint64 predio_id) const
@@ -58,10 +66,11 @@ void Grabacion::transaccion_predio_resumen() const
 
 void Grabacion::transaccion_predio_transferencia() const
 {
-    m_tx.remove("predio_transferencia", m_clave);
+    escribir(db::removal("predio_transferencia", m_clave));
     for (const CursorRow& fila : dj.SQLPredio_Transferencia.rows())
         if (!fila["num_doc"].isEmpty())
-            m_tx.insert("predio_transferencia", m_clave.with({{"propietario_id", fila["propietario_id"]}}));
+            escribir(db::insertion("predio_transferencia",
+                                   m_clave.with({{"propietario_id", fila["propietario_id"]}})));
 }
 
 /// Only the assessment changes a valuation, and a deleted line takes its own along.
@@ -69,8 +78,9 @@ void Grabacion::transaccion_caracteristica_valorizada() const
 {
     for (const CursorRow& fila : dj.SQLCarac_Valor.rows())
         if (fila.isAdded() && fila["secuencia"] != m_eliminada)
-            m_tx.insert("caracteristica_valorizada",
-                        m_clave.with({{"ano_aplicacion", dj.ano()}, {"secuencia", fila["secuencia"]}}));
+            escribir(db::insertion(
+                "caracteristica_valorizada",
+                m_clave.with({{"ano_aplicacion", dj.ano()}, {"secuencia", fila["secuencia"]}})));
 }
 
 void Grabacion::transaccion_predio_caracteristica() const
@@ -78,7 +88,7 @@ void Grabacion::transaccion_predio_caracteristica() const
     for (const CursorRow& linea : dj.SQLPredio_Caracteristica.rows()) {
         const Record clave{{"secuencia", linea["secuencia"]}};
         if (linea["secuencia"] == m_eliminada) {
-            m_tx.remove("predio_caracteristica", m_clave.with(clave));
+            escribir(db::removal("predio_caracteristica", m_clave.with(clave)));
             continue;
         }
         Record fila = linea.record().with({{"region_natural", dj.region_natural},
@@ -92,21 +102,28 @@ void Grabacion::transaccion_predio_caracteristica() const
 
 void Grabacion::transaccion_predio_propietario(qint64 predio_id) const
 {
-    m_tx.execute(R"(INSERT INTO predio_propietario (propietario_id, predio_id, sec_ejec)
-                    VALUES (:propietario, :predio, :sec_ejec) ON CONFLICT DO NOTHING)",
-                 {{"propietario", dj.SQLPredio_Propietario["propietario_id"]}, {"predio", predio_id}});
+    escribir({R"(INSERT INTO predio_propietario (propietario_id, predio_id, sec_ejec)
+                 VALUES (:propietario, :predio, :sec_ejec) ON CONFLICT DO NOTHING)",
+              {{"propietario", dj.SQLPredio_Propietario["propietario_id"]}, {"predio", predio_id}}});
 }
 
 void Grabacion::guardarPersona(const Cursor& copia, int parentesco, qint64 predio_id) const
 {
     const Record clave = m_clave.with({{"tipo_parentesco", parentesco}});
-    if (copia["propietario_id"].isEmpty()) {
-        m_tx.remove("predio_expediente_propietario", clave);
-        return;
-    }
-    const Record valores{{"predio_id", predio_id}, {"propietario_id", copia["propietario_id"]}};
-    if (m_tx.update("predio_expediente_propietario", valores, clave) == 0)
-        m_tx.insert("predio_expediente_propietario", valores.with(clave));
+    if (copia["propietario_id"].isEmpty())
+        return escribir(db::removal("predio_expediente_propietario", clave));
+    // The row is updated when there is one and inserted when not, in one statement.
+    escribir({R"(WITH cambiada AS (
+                     UPDATE predio_expediente_propietario SET predio_id = :predio_id, propietario_id = :propietario_id
+                      WHERE predio_expediente_id = :predio_expediente_id AND sec_ejec = :sec_ejec
+                        AND tipo_parentesco = :tipo_parentesco
+                     RETURNING 1
+                 )
+                 INSERT INTO predio_expediente_propietario
+                             (predio_id, propietario_id, predio_expediente_id, sec_ejec, tipo_parentesco)
+                 SELECT :predio_id, :propietario_id, :predio_expediente_id, :sec_ejec, :tipo_parentesco
+                  WHERE NOT EXISTS (SELECT FROM cambiada))",
+              clave.with({{"predio_id", predio_id}, {"propietario_id", copia["propietario_id"]}})});
 }
 
 void Grabacion::transaccion_predio_expediente_propietario(qint64 predio_id) const
@@ -127,17 +144,16 @@ void Grabacion::transaccion_predio_anual(qint64 predio_id) const
         return;
     const Record mudanza{{"nuevo", predio_id}, {"anterior", predio_id_old}, {"ano", dj.ano()}};
     // Waits for a declaration of the old property that another workstation may be saving.
-    m_tx.execute("SELECT FROM predio WHERE sec_ejec = :sec_ejec AND predio_id = :anterior FOR UPDATE",
-                 mudanza);
-    m_tx.execute(R"(INSERT INTO predio_anual (predio_id, ano_aplicacion, sec_ejec)
-                    VALUES (:nuevo, :ano, :sec_ejec) ON CONFLICT DO NOTHING)",
-                 mudanza);
-    m_tx.execute(R"(DELETE FROM predio_anual a
+    escribir({"SELECT FROM predio WHERE sec_ejec = :sec_ejec AND predio_id = :anterior FOR UPDATE", mudanza});
+    escribir({R"(INSERT INTO predio_anual (predio_id, ano_aplicacion, sec_ejec)
+                 VALUES (:nuevo, :ano, :sec_ejec) ON CONFLICT DO NOTHING)",
+              mudanza});
+    escribir({R"(DELETE FROM predio_anual a
                      WHERE sec_ejec = :sec_ejec AND predio_id = :anterior AND ano_aplicacion = :ano
                        AND NOT EXISTS (SELECT FROM predio_expediente e
                                         WHERE e.sec_ejec = a.sec_ejec AND e.predio_id = a.predio_id
                                           AND e.ano_declaracion = a.ano_aplicacion))",
-                 mudanza);
+              mudanza});
 }
 
 } // namespace vask::declaracion

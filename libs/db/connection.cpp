@@ -390,6 +390,58 @@ Result Connection::runBound(const QString& sql, const QByteArray& text,
     return outcome(answers.back().release(), sql);
 }
 
+std::vector<Result> Connection::sendAll(const std::vector<Query>& statements)
+{
+    settleAhead();
+    if (!m_handle)
+        throw connectionLost(statements.front().sql);
+    pg_conn* const handle = m_handle.get();
+    const bool beginFirst = m_transaction && !m_transaction->m_begun;
+    std::vector<QString> texts;
+    if (beginFirst)
+        texts.push_back("BEGIN");
+    bool sent = PQenterPipelineMode(handle) &&
+                (!beginFirst || PQsendQueryParams(handle, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0));
+    for (const Query& statement : statements) {
+        if (!sent)
+            break;
+        const Bound bound = bind(statement.sql, statement.parameters, m_standing);
+        sent = PQsendQueryParams(handle, bound.sql, static_cast<int>(bound.values.size()), nullptr,
+                                 bound.values.data(), nullptr, nullptr, 0);
+        texts.push_back(statement.sql);
+    }
+    if (!sent || !PQpipelineSync(handle)) {
+        close();
+        throw connectionLost(statements.front().sql);
+    }
+    std::vector<std::unique_ptr<pg_result, void (*)(pg_result*)>> answers;
+    for (size_t step = 0; step < texts.size(); ++step) {
+        answers.emplace_back(nullptr, PQclear);
+        while (pg_result* next = PQgetResult(handle))
+            answers.back().reset(next);
+    }
+    const std::unique_ptr<pg_result, void (*)(pg_result*)> sync(PQgetResult(handle), PQclear);
+    const bool whole = std::ranges::all_of(answers, [](const auto& answer) { return answer != nullptr; }) &&
+                       PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC && PQexitPipelineMode(handle);
+    if (!whole) {
+        close();
+        throw connectionLost(statements.front().sql);
+    }
+    std::vector<Result> results;
+    for (size_t step = 0; step < texts.size(); ++step) {
+        // Those after a failure were skipped; the failure itself answers for them.
+        if (PQresultStatus(answers[step].get()) == PGRES_PIPELINE_ABORTED)
+            throw Error(Error::Other, "La transacción fue anulada por un error anterior", "25P02",
+                        texts[step]);
+        results.push_back(outcome(answers[step].release(), texts[step]));
+        if (beginFirst && step == 0) {
+            m_transaction->m_begun = true;
+            results.clear();
+        }
+    }
+    return results;
+}
+
 Result Connection::outcome(pg_result* rows, const QString& sql)
 {
     Result result(rows);
@@ -431,16 +483,43 @@ Transaction::~Transaction()
 
 Result Transaction::query(const QString& sql, const Record& parameters)
 {
-    return m_connection.send(sql, parameters);
+    if (m_waiting.empty())
+        return m_connection.send(sql, parameters);
+    return withWaiting(Query{sql, parameters});
 }
 
 Result Transaction::queryPrepared(const QString& sql, const Record& parameters)
 {
+    withWaiting({});
     return m_connection.sendPrepared(sql, parameters);
+}
+
+void Transaction::later(const QString& sql, const Record& parameters,
+                        std::function<void(const Result&)> check)
+{
+    m_waiting.push_back({sql, parameters});
+    m_checks.push_back(std::move(check));
+}
+
+Result Transaction::withWaiting(std::optional<Query> last)
+{
+    if (m_waiting.empty())
+        return last ? m_connection.send(last->sql, last->parameters) : Result();
+    std::vector<Query> statements = std::exchange(m_waiting, {});
+    const std::vector<std::function<void(const Result&)>> checks = std::exchange(m_checks, {});
+    if (last)
+        statements.push_back(*std::move(last));
+    std::vector<Result> results = m_connection.sendAll(statements);
+    for (size_t n = 0; n < checks.size(); ++n)
+        if (checks[n])
+            checks[n](results[n]);
+    return last ? std::move(results.back()) : Result();
 }
 
 void Transaction::commit()
 {
+    // What waits goes first, so that a check that throws leaves nothing committed.
+    withWaiting({});
     if (query("COMMIT").commandTag() != "COMMIT")
         throw Error(Error::Other, "La transacción fue anulada por un error anterior", "25P02", "COMMIT");
     m_committed = true;

@@ -88,6 +88,9 @@ private:
     Result outcome(pg_result* rows, const QString& sql);
     /// Takes the answers of the statements sent ahead, if there are any.
     void settleAhead();
+    /// Sends the statements of the open transaction at once, after its BEGIN if that has not gone out yet,
+    /// and answers each one's rows. The first that fails throws, and the server skips those after it.
+    std::vector<Result> sendAll(const std::vector<Query>& statements);
 
     ConnectionSettings m_settings;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_handle;
@@ -128,12 +131,21 @@ public:
     bool tryLock(const QString& sql, const Record& parameters = {});
     /// Takes back what was done in memory on the strength of this transaction, latest first.
     void onRollback(std::function<void()> undo) { m_undo.push_back(std::move(undo)); }
+    /// Sends a write with the next statement, or before the commit, in the same round trip; `check` is given
+    /// its answer then. A write that fails, or whose check throws, fails the statement it went with.
+    void later(const QString& sql, const Record& parameters = {},
+               std::function<void(const Result&)> check = {});
 
 private:
     friend class Connection;
 
+    /// Sends what waits with `last`, if any, and answers the rows of `last`.
+    Result withWaiting(std::optional<Query> last);
+
     Connection& m_connection;
     std::vector<std::function<void()>> m_undo;
+    std::vector<Query> m_waiting;
+    std::vector<std::function<void(const Result&)>> m_checks;
     /// BEGIN goes out with the first statement, which saves a round trip.
     bool m_begun = false;
     bool m_committed = false;

@@ -44,29 +44,46 @@ qint64 Executor::nextValue(const QString& sequence)
 
 void Executor::insert(const QString& table, const Record& row)
 {
-    QStringList columns;
-    for (const auto& entry : row)
-        columns << entry.name;
-    query(QString("INSERT INTO %1 (%2) VALUES (:%3)").arg(table, columns.join(", "), columns.join(", :")),
-          row);
+    const Query statement = insertion(table, row);
+    query(statement.sql, statement.parameters);
 }
 
 int Executor::update(const QString& table, const Record& changes, const Record& where)
+{
+    const Query statement = updating(table, changes, where);
+    return execute(statement.sql, statement.parameters);
+}
+
+int Executor::remove(const QString& table, const Record& where)
+{
+    const Query statement = removal(table, where);
+    return execute(statement.sql, statement.parameters);
+}
+
+Query insertion(const QString& table, const Record& row)
+{
+    QStringList columns;
+    for (const auto& entry : row)
+        columns << entry.name;
+    return {QString("INSERT INTO %1 (%2) VALUES (:%3)").arg(table, columns.join(", "), columns.join(", :")),
+            row};
+}
+
+Query updating(const QString& table, const Record& changes, const Record& where)
 {
     QStringList assignments;
     for (const auto& entry : changes)
         assignments << QString("%1 = :%1").arg(entry.name);
     Record parameters = changes;
     const QString condition = matching(where, parameters);
-    return execute(QString("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(", "), condition),
-                   parameters);
+    return {QString("UPDATE %1 SET %2 WHERE %3").arg(table, assignments.join(", "), condition), parameters};
 }
 
-int Executor::remove(const QString& table, const Record& where)
+Query removal(const QString& table, const Record& where)
 {
     Record parameters;
     const QString condition = matching(where, parameters);
-    return execute(QString("DELETE FROM %1 WHERE %2").arg(table, condition), parameters);
+    return {QString("DELETE FROM %1 WHERE %2").arg(table, condition), parameters};
 }
 
 void Executor::updateRow(const QString& table, const Record& changes, const Record& where)

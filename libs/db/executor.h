@@ -45,6 +45,11 @@ protected:
     ~Executor() = default;
 };
 
+/// The statements that Executor::insert, update and remove run.
+Query insertion(const QString& table, const Record& row);
+Query updating(const QString& table, const Record& changes, const Record& where);
+Query removal(const QString& table, const Record& where);
+
 /// What a write to a row that is no longer as it was read fails with.
 Error rowGone(const QString& table);
 
