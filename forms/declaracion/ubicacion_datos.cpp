@@ -50,7 +50,8 @@ std::optional<Record> predio(db::Executor& db, const Value& id)
 
 std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, const Value& preferido)
 {
-    const auto fila = db.one(
+    // Kept: its plan takes several times as long to make as to run.
+    const db::Result filas = db.queryPrepared(
         R"(WITH enlace AS (
                SELECT cuadra_lado_id, sec_ejec, sector_catastral, manzana_catastral
                  FROM cuadra_lado JOIN cuadra_lado_catastro USING (cuadra_lado_id, sec_ejec)
@@ -76,10 +77,11 @@ std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, cons
             ORDER BY igual.predio_id = :preferido DESC, igual.predio_id
             LIMIT 1)",
         conTextosLimpios(lugar).with({{"km", lugar["km"].integer()}, {"preferido", preferido.integer()}}));
-    if (!fila)
+    if (filas.isEmpty())
         return {};
-    return Identidad{(*fila)["predio_id"].integer(), (*fila)["cuadra_lado_id"].integer(),
-                     (*fila)["secuencia"].integer()};
+    const Record fila = filas[0];
+    return Identidad{fila["predio_id"].integer(), fila["cuadra_lado_id"].integer(),
+                     fila["secuencia"].integer()};
 }
 
 Identidad registrar(db::Transaction& tx, const Record& lugar, Identidad propuesta)
