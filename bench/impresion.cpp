@@ -9,6 +9,7 @@
 
 #include <QPaintEngine>
 
+#include <numeric>
 #include <ranges>
 #include <span>
 
@@ -60,7 +61,7 @@ private:
     QTransform m_transform;
 };
 
-/// A hundred pages of the document, taken evenly from both layouts, in a file for the bare program.
+/// A hundred pages of the document, taken evenly, in a file for the bare program.
 void samplePages(const report::Document& document, const QString& file)
 {
     QFile pages(file);
@@ -73,18 +74,43 @@ void samplePages(const report::Document& document, const QString& file)
     }
 }
 
+/// The mass printing's layouts, each a job of its own with a file of its own.
+std::vector<report::Layout> massLayouts()
+{
+    return {reports::R_REP_DJU(), reports::R_REP_DJU_2()};
+}
+
+/// Each layout's sample taken from its own pages alone, as its job prints them, into a file of calls for
+/// each; in the order of massLayouts().
+QStringList sampleLayouts(Workstation& desk, const DataSession& cursors)
+{
+    QStringList files;
+    for (const report::Layout& layout : massLayouts()) {
+        report::Document document(desk.session, cursors, {layout});
+        document.paginate();
+        files << desk.home.filePath(QString("pages-%1.calls").arg(files.size()));
+        samplePages(document, files.back());
+    }
+    return files;
+}
+
 struct BareRun {
     Figure time;
     /// How far drawing raised the program's resident memory at its highest.
     Figure memory;
 };
 
-/// Qt alone, drawing that many of the sampled pages into a PDF.
-BareRun barePrint(const QString& pictures, const QString& pdf, int pages)
+/// Qt alone, drawing as many of each layout's sampled pages as its job printed into a PDF of its own, each
+/// on a thread of its own and all at once, as the program writes its files; timed until the last is done.
+BareRun barePrint(const Workstation& desk, const QStringList& samples, const std::vector<int>& pages)
 {
-    const QStringList figures =
-        outputOf(VASK_BARE, {"pages", pictures, pdf, QString::number(pages)}).trimmed().split(' ');
-    QFile::remove(pdf);
+    QStringList arguments{"pages"};
+    for (size_t job = 0; job < pages.size(); ++job)
+        arguments << samples[qsizetype(job)] << desk.home.filePath(QString("bare-%1.pdf").arg(job))
+                  << QString::number(pages[job]);
+    const QStringList figures = outputOf(VASK_BARE, arguments).trimmed().split(' ');
+    for (size_t job = 0; job < pages.size(); ++job)
+        QFile::remove(desk.home.filePath(QString("bare-%1.pdf").arg(job)));
     return {{figures[0].toDouble(), "ms"}, {figures[1].toDouble() - figures[2].toDouble(), "MB"}};
 }
 
@@ -127,15 +153,28 @@ Figure timeToPrint(Workstation& desk)
     return time;
 }
 
-/// The pages of the files that the runs left, which are taken away.
-int pagesPrinted(const Workstation& desk)
+/// The pages of the files that the runs left, which are taken away: for each of massLayouts(), those of its
+/// files, which bear its name.
+std::vector<int> pagesPrinted(const Workstation& desk)
 {
-    int pages = 0;
+    const std::vector<report::Layout> layouts = massLayouts();
+    std::vector<int> pages(layouts.size());
     for (const QFileInfo& file : QDir(desk.home.filePath("pdf")).entryInfoList(QDir::Files)) {
-        pages += outputOf("pdfinfo", {file.filePath()}).section("Pages:", 1).section('\n', 0, 0).toInt();
+        const auto layout = std::ranges::find_if(layouts, [&](const report::Layout& layout) {
+            return file.fileName().endsWith('-' + layout.name + ".pdf");
+        });
+        if (layout == layouts.end())
+            throw std::runtime_error(("A file of no layout: " + file.fileName()).toStdString());
+        pages[size_t(layout - layouts.begin())] +=
+            outputOf("pdfinfo", {file.filePath()}).section("Pages:", 1).section('\n', 0, 0).toInt();
         QFile::remove(file.filePath());
     }
     return pages;
+}
+
+int total(const std::vector<int>& pages)
+{
+    return std::accumulate(pages.begin(), pages.end(), 0);
 }
 
 /// A statement with its values written in, for the bare connection.
@@ -307,24 +346,26 @@ const Measure printListOpening("impresion.lista", [] {
            {150, "ms"});
 });
 
-// Printing to PDF against Qt alone making the same painter's calls for as many pages into a PDF of its own
-// (bench/bare), which has drawn each sampled page once before its timer, as the program has printed them
-// before; its memory against what the same raises the bare program's. The floor writes one file on one
-// thread; the program writes each of its two jobs' files on a thread of its own while it lays out the pages,
-// so that it can pass the floor's speed while it spends more processor time than the floor.
+// Printing to PDF against Qt alone (bench/bare) doing the same work bare: for each of the two jobs, the
+// painter's calls of a sample of that layout's own pages, replayed for as many pages as the job printed into
+// a PDF of its own, each on a thread of its own and both at once, as the program writes its two files; timed
+// from their start to the later end, each thread having drawn its sampled pages once before the timer, as
+// the program has printed them before. What the program does beyond that floor is its own: the count for
+// "Página N de M", the layout and the reads, on its main thread. Its memory against what the same raises the
+// bare program's.
 const Measure massRun("impresion.masiva", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
-    const QString pictures = desk.home.filePath("pages.calls");
     constexpr int sampled = 2'000;
     tick(cursors, sampled);
     desk.click("Vista Preliminar");
     desk.click("cmdEjecutar");
+    QStringList samples;
     {
         // The bench's own copy of the pages, gone before the runs whose memory is measured.
-        report::Document document(desk.session, cursors, {reports::R_REP_DJU(), reports::R_REP_DJU_2()});
+        samples = sampleLayouts(desk, cursors);
+        report::Document document(desk.session, cursors, massLayouts());
         document.paginate();
-        samplePages(document, pictures);
 
         QImage view(document.paper().toSize() / 2, QImage::Format_RGB32);
         QPainter painter(&view);
@@ -337,13 +378,13 @@ const Measure massRun("impresion.masiva", [] {
     desk.click("Salir");
     desk.click("Impresora");
 
-    int pages = 0;
+    std::vector<int> pages;
     const auto product = [&] {
         const Figure time = timeToPrint(desk);
         pages = pagesPrinted(desk);
         return time;
     };
-    const auto bare = [&] { return barePrint(pictures, desk.home.filePath("bare.pdf"), pages).time; };
+    const auto bare = [&] { return barePrint(desk, samples, pages).time; };
     // Once each beforehand, so that neither pays for loading what the other finds loaded; then each goes
     // first in half the rounds, so that neither always follows the other's disk writes. The best of each is
     // its shortest time, which is its highest speed.
@@ -353,7 +394,7 @@ const Measure massRun("impresion.masiva", [] {
     const std::vector<Figure> reversed = bestInTurns({bare, product}, 2);
     times = {std::ranges::min(times[0], reversed[1], {}, &Figure::value),
              std::ranges::min(times[1], reversed[0], {}, &Figure::value)};
-    const auto speed = [&](const Figure& time) { return Figure{pages / time.value * 1e3, "pages/s"}; };
+    const auto speed = [&](const Figure& time) { return Figure{total(pages) / time.value * 1e3, "pages/s"}; };
     atLeast(0.9, "impresion.masiva 2,000 declarations to PDF", speed(times[0]), speed(times[1]));
 
     const auto printThousand = [&] {
@@ -369,7 +410,7 @@ const Measure massRun("impresion.masiva", [] {
     const Figure memory = memoryOf([&] { pause = longestPauseOf([&] { large = timeToPrint(desk).value; }); });
     pages = pagesPrinted(desk);
     atMost(2, "impresion.masiva memory, 10,000 declarations to PDF", memory,
-           barePrint(pictures, desk.home.filePath("bare.pdf"), pages).memory);
+           barePrint(desk, samples, pages).memory);
     atMost(1, "impresion.masiva longest without repainting", pause, {1000, "ms"});
     // On both sides of the long run, during which the machine may have grown busier or quieter.
     const double small = (before + printThousand()) / 2;
@@ -382,28 +423,24 @@ const Measure massRun("impresion.masiva", [] {
     const Figure more = memoryOf([&] { peak = peakMemoryOf([&] { timeToPrint(desk); }); });
     pages = pagesPrinted(desk);
     atMost(2, "impresion.masiva memory, 30,000 declarations to PDF", more,
-           barePrint(pictures, desk.home.filePath("bare.pdf"), pages).memory);
+           barePrint(desk, samples, pages).memory);
     // Against the goal itself: the whole process, the open list of every candidate included.
     atMost(1, "impresion.masiva peak of the process, 30,000 to PDF, against the goal", peak, {150, "MB"});
 });
 
-// Every declaration of the city to PDF through the screen. Its floor for memory is the bare program
-// (bench/bare) drawing as many pages, taken in turn from a sample of the product's, into a PDF: the room that
-// a PDF of that many pages needs, and nothing of the data. The peak of the whole process, the open list of
-// every candidate included, is against the goal itself. Each runs once, since the two take a quarter of an
-// hour together; their times are told.
+// Every declaration of the city to PDF through the screen. Its floor for memory and time is the bare program
+// (bench/bare) drawing as many pages as each job printed, taken in turn from a sample of that layout's own
+// pages, into a PDF of its own, each on a thread of its own and both at once, as the program writes them: the
+// room that the two PDFs of that many pages need, and nothing of the data. The peak of the whole process, the
+// open list of every candidate included, is against the goal itself. Each runs once, since the two take a
+// quarter of an hour together; their times are told.
 const Measure wholeCity("impresion.ciudad", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
-    const QString pictures = desk.home.filePath("pages.calls");
     tick(cursors, 2'000);
     desk.click("Vista Preliminar");
     desk.click("cmdEjecutar");
-    {
-        report::Document preview(desk.session, cursors, {reports::R_REP_DJU(), reports::R_REP_DJU_2()});
-        preview.paginate();
-        samplePages(preview, pictures);
-    }
+    const QStringList samples = sampleLayouts(desk, cursors);
     desk.click("Salir");
     desk.click("Impresora");
 
@@ -412,13 +449,13 @@ const Measure wholeCity("impresion.ciudad", [] {
     Figure time;
     Figure peak;
     const Figure memory = memoryOf([&] { peak = peakMemoryOf([&] { time = timeToPrint(desk); }); });
-    const int pages = pagesPrinted(desk);
-    const BareRun bare = barePrint(pictures, desk.home.filePath("bare.pdf"), pages);
+    const std::vector<int> pages = pagesPrinted(desk);
+    const BareRun bare = barePrint(desk, samples, pages);
     const QString all = QLocale(QLocale::English).toString(declarations);
     atMost(1, "impresion.ciudad peak of the process, " + all + " to PDF, against the goal", peak,
            {150, "MB"});
     atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.memory);
-    withoutGoal(QString("impresion.ciudad time, %1 pages").arg(pages), {time.value / 60e3, "min"});
+    withoutGoal(QString("impresion.ciudad time, %1 pages").arg(total(pages)), {time.value / 60e3, "min"});
     withoutGoal("impresion.ciudad time of the bare program", {bare.time.value / 60e3, "min"});
 });
 

@@ -1,9 +1,10 @@
 // The floors of the measures that no query can give: what Qt alone costs for the same work.
 //
-// vask_bare pages CALLS PDF COUNT
-//     draws COUNT pages into a new PDF, taking the pages of painter's calls of the file in turn, and prints
-//     the milliseconds that took and the megabytes that the process held at its highest and before the
-//     first page; every sampled page is drawn once into nothing beforehand, untimed
+// vask_bare pages CALLS PDF COUNT [CALLS PDF COUNT]...
+//     draws COUNT pages into a new PDF, taking the pages of painter's calls of the file in turn, each PDF on
+//     a thread of its own and all at once, and prints the milliseconds from their start to the last one's end
+//     and the megabytes that the process held at its highest and before the first page; each thread draws
+//     every one of its sampled pages once into nothing beforehand, untimed, since each keeps its own fonts
 // vask_bare window
 //     shows an empty main window with a menu and waits
 //
@@ -17,7 +18,10 @@
 #include <QPainter>
 #include <QPdfWriter>
 
+#include <algorithm>
 #include <cstdio>
+#include <latch>
+#include <thread>
 
 namespace {
 
@@ -86,39 +90,63 @@ void draw(QPainter& painter, const Page& page)
     }
 }
 
-int drawPages(const QString& calls, const QString& pdf, int count)
+void drawInto(QIODevice& file, const std::vector<Page>& pages, int count)
 {
-    const std::vector<Page> pages = read(calls);
-    if (pages.empty())
-        return EXIT_FAILURE;
+    QPdfWriter writer(&file);
+    writer.setResolution(254);
+    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
+    QPainter painter(&writer);
+    for (int page = 0; page < count; ++page) {
+        if (page > 0)
+            writer.newPage();
+        draw(painter, pages[page % pages.size()]);
+    }
+}
 
-    const auto drawInto = [&](QIODevice& file, int count) {
-        QPdfWriter writer(&file);
-        writer.setResolution(254);
-        writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()));
-        QPainter painter(&writer);
-        for (int page = 0; page < count; ++page) {
-            if (page > 0)
-                writer.newPage();
-            draw(painter, pages[page % pages.size()]);
-        }
+/// Each of `files` is the calls, the PDF and the count of pages of one job.
+int drawPages(const QStringList& files)
+{
+    struct Job {
+        std::vector<Page> pages;
+        QString pdf;
+        int count;
+        bool written = false;
     };
+    std::vector<Job> jobs;
+    for (qsizetype file = 0; file + 2 < files.size(); file += 3) {
+        jobs.push_back({read(files[file]), files[file + 1], files[file + 2].toInt()});
+        if (jobs.back().pages.empty())
+            return EXIT_FAILURE;
+    }
     const double before = megabytesIn("VmRSS");
-    // Every sampled page once, thrown away: the fonts and glyphs that the program has loaded before it
-    // prints, as it printed the same pages earlier, are loaded here too, and not timed.
-    QFile nowhere("/dev/null");
-    if (!nowhere.open(QIODevice::WriteOnly))
-        return EXIT_FAILURE;
-    drawInto(nowhere, int(pages.size()));
+    std::latch warm(std::ptrdiff_t(jobs.size()) + 1);
+    std::latch go(1);
+    std::vector<std::thread> threads;
+    for (Job& job : jobs)
+        threads.emplace_back([&] {
+            // Every sampled page once, thrown away: the fonts and glyphs that the program has loaded
+            // before it prints, as it printed the same pages earlier, are loaded here too, and not timed.
+            QFile nowhere("/dev/null");
+            if (nowhere.open(QIODevice::WriteOnly))
+                drawInto(nowhere, job.pages, int(job.pages.size()));
+            warm.count_down();
+            go.wait();
+            QFile file(job.pdf);
+            if (!file.open(QIODevice::WriteOnly))
+                return;
+            drawInto(file, job.pages, job.count);
+            job.written = file.error() == QFile::NoError;
+        });
+    warm.arrive_and_wait();
     QElapsedTimer timer;
     timer.start();
-    {
-        QFile file(pdf);
-        if (!file.open(QIODevice::WriteOnly))
-            return EXIT_FAILURE;
-        drawInto(file, count);
-    }
-    std::printf("%.1f %.1f %.1f\n", timer.nsecsElapsed() / 1e6, megabytesIn("VmHWM"), before);
+    go.count_down();
+    for (std::thread& thread : threads)
+        thread.join();
+    const double elapsed = timer.nsecsElapsed() / 1e6;
+    if (!std::ranges::all_of(jobs, &Job::written))
+        return EXIT_FAILURE;
+    std::printf("%.1f %.1f %.1f\n", elapsed, megabytesIn("VmHWM"), before);
     return EXIT_SUCCESS;
 }
 
@@ -128,14 +156,14 @@ int main(int argc, char** argv)
 {
     const QApplication application(argc, argv);
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 5 && arguments[1] == "pages")
-        return drawPages(arguments[2], arguments[3], arguments[4].toInt());
+    if (arguments.size() >= 5 && arguments.size() % 3 == 2 && arguments[1] == "pages")
+        return drawPages(arguments.mid(2));
     if (arguments.size() == 2 && arguments[1] == "window") {
         QMainWindow window;
         window.menuBar()->addMenu("&Archivo")->addAction("&Salir", &application, &QApplication::quit);
         window.showMaximized();
         return QApplication::exec();
     }
-    std::fputs("usage: vask_bare pages PICTURES PDF COUNT | vask_bare window\n", stderr);
+    std::fputs("usage: vask_bare pages CALLS PDF COUNT [CALLS PDF COUNT]... | vask_bare window\n", stderr);
     return EXIT_FAILURE;
 }
