@@ -17,9 +17,10 @@ db::Query porCodigo(const QString& condicion, const Record& valores)
 }
 
 /// Row locks would not serve for the first property of a block, when there is no row to lock.
+/// Goes with the next statement, which it holds up until the lock is granted.
 void bloquearManzana(db::Transaction& tx, const Record& manzana)
 {
-    tx.query(
+    tx.later(
         "SELECT pg_advisory_xact_lock(hashtext('manzana_catastral'), :sector::int * 100 + :manzana::int)",
         manzana);
 }
@@ -66,11 +67,13 @@ qint64 reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& 
     const QString enManzana =
         " FROM predio_ubicacion WHERE sector_catastral = :sector AND manzana_catastral = :manzana";
     bloquearManzana(tx, lugar);
-    if (propuesta > 0 &&
-        !tx.exists("SELECT" + enManzana + " AND secuencia_catastral = :propuesta AND sec_ejec = :sec_ejec",
-                   lugar.with({{"propuesta", propuesta}})))
-        return propuesta;
-    return tx.scalar("SELECT max(secuencia_catastral)" + enManzana, lugar).integer() + 1;
+    return tx
+        .scalar("SELECT CASE WHEN :propuesta::numeric > 0 AND NOT EXISTS (SELECT" + enManzana +
+                    " AND secuencia_catastral = :propuesta AND sec_ejec = :sec_ejec) THEN :propuesta"
+                    " ELSE (SELECT coalesce(max(secuencia_catastral), 0) + 1" +
+                    enManzana + ") END",
+                lugar.with({{"propuesta", propuesta}}))
+        .integer();
 }
 
 bool direccionRepetida(db::Transaction& tx, const Record& predio, const Value& salvo)
