@@ -369,20 +369,7 @@ Result Connection::runBound(const QString& sql, const QByteArray& text,
         close();
         throw connectionLost(sql);
     }
-    std::vector<std::unique_ptr<pg_result, void (*)(pg_result*)>> answers;
-    for (int step = fresh ? 3 : 2; step > 0; --step) {
-        // As the driver's own wait does, the last of a step's results answers for it.
-        answers.emplace_back(nullptr, PQclear);
-        while (pg_result* next = PQgetResult(handle))
-            answers.back().reset(next);
-    }
-    const std::unique_ptr<pg_result, void (*)(pg_result*)> sync(PQgetResult(handle), PQclear);
-    const bool whole = std::ranges::all_of(answers, [](const auto& answer) { return answer != nullptr; }) &&
-                       PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC && PQexitPipelineMode(handle);
-    if (!whole) {
-        close();
-        throw connectionLost(sql);
-    }
+    std::vector<Answer> answers = pipelineAnswers(fresh ? 3 : 2, sql);
     outcome(answers.front().release(), "BEGIN");
     m_transaction->m_begun = true;
     if (fresh)
@@ -414,19 +401,7 @@ std::vector<Result> Connection::sendAll(const std::vector<Query>& statements)
         close();
         throw connectionLost(statements.front().sql);
     }
-    std::vector<std::unique_ptr<pg_result, void (*)(pg_result*)>> answers;
-    for (size_t step = 0; step < texts.size(); ++step) {
-        answers.emplace_back(nullptr, PQclear);
-        while (pg_result* next = PQgetResult(handle))
-            answers.back().reset(next);
-    }
-    const std::unique_ptr<pg_result, void (*)(pg_result*)> sync(PQgetResult(handle), PQclear);
-    const bool whole = std::ranges::all_of(answers, [](const auto& answer) { return answer != nullptr; }) &&
-                       PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC && PQexitPipelineMode(handle);
-    if (!whole) {
-        close();
-        throw connectionLost(statements.front().sql);
-    }
+    std::vector<Answer> answers = pipelineAnswers(texts.size(), statements.front().sql);
     std::vector<Result> results;
     for (size_t step = 0; step < texts.size(); ++step) {
         // Those after a failure were skipped; the failure itself answers for them.
@@ -440,6 +415,26 @@ std::vector<Result> Connection::sendAll(const std::vector<Query>& statements)
         }
     }
     return results;
+}
+
+std::vector<Connection::Answer> Connection::pipelineAnswers(size_t statements, const QString& sql)
+{
+    pg_conn* const handle = m_handle.get();
+    std::vector<Answer> answers;
+    for (size_t step = 0; step < statements; ++step) {
+        // As the driver's own wait does, the last of a statement's results answers for it.
+        answers.emplace_back(nullptr, PQclear);
+        while (pg_result* next = PQgetResult(handle))
+            answers.back().reset(next);
+    }
+    const Answer sync(PQgetResult(handle), PQclear);
+    const bool whole = std::ranges::all_of(answers, [](const Answer& answer) { return answer != nullptr; }) &&
+                       PQresultStatus(sync.get()) == PGRES_PIPELINE_SYNC && PQexitPipelineMode(handle);
+    if (!whole) {
+        close();
+        throw connectionLost(sql);
+    }
+    return answers;
 }
 
 Result Connection::outcome(pg_result* rows, const QString& sql)

@@ -91,6 +91,10 @@ private:
     /// Sends the statements of the open transaction at once, after its BEGIN if that has not gone out yet,
     /// and answers each one's rows. The first that fails throws, and the server skips those after it.
     std::vector<Result> sendAll(const std::vector<Query>& statements);
+    using Answer = std::unique_ptr<pg_result, void (*)(pg_result*)>;
+    /// The answers of that many statements sent in a pipeline up to its sync, leaving the pipeline. A
+    /// statement without one, or a broken pipeline, is a lost connection, which is closed.
+    std::vector<Answer> pipelineAnswers(size_t statements, const QString& sql);
 
     ConnectionSettings m_settings;
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> m_handle;
