@@ -8,7 +8,7 @@ program=$1
 db=$(dirname "$(realpath "${BASH_SOURCE[0]}")")/../../scripts/db
 VASK_HOME=$(mktemp -d)
 export VASK_HOME QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR=$VASK_HOME LC_ALL=C.UTF-8
-pid= manager=
+pid='' manager=''
 
 clean_up() {
     [[ -z $pid ]] || kill "$pid" 2>/dev/null || true
@@ -18,8 +18,11 @@ clean_up() {
 }
 trap clean_up EXIT
 
+# Polls hide what they call; a failure still reaches the log.
+exec 3>&2
 fail() {
-    echo "FAILED: $*" >&2
+    echo "FAILED: $*" >&3
+    echo "Shown: $(shown)" >&3
     exit 1
 }
 
@@ -33,20 +36,42 @@ until_true() {
     done
 }
 
-active_is() {
-    [[ $(xdotool getactivewindow getwindowname 2>/dev/null) =~ $1 ]]
+active_title() {
+    xdotool getactivewindow getwindowname 2>/dev/null
 }
 
+active_is() {
+    [[ $(active_title) =~ $1 ]]
+}
+
+# visible TITLE: the windows on the screen whose title matches. xdotool dies of an X error when a
+# window goes while it walks the tree of windows, as a box that is closing does; it then walks it again.
 visible() {
-    xdotool search --onlyvisible --name "$1"
+    local found errors=$VASK_HOME/search.err deadline=$((SECONDS + 60))
+    until found=$(xdotool search --onlyvisible --name "$1" 2>"$errors"); do
+        grep -q '^X Error' "$errors" || return 1
+        ((SECONDS < deadline)) || fail "no search of the windows got through: $(head -1 "$errors")"
+    done
+    echo "$found"
+}
+
+# The titles of the windows on the screen, and which has the focus, for a failure to tell.
+shown() {
+    local id titles=()
+    for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+        titles+=("'$(xdotool getwindowname "$id" 2>/dev/null)'")
+    done
+    echo "${titles[*]:-nothing}; the focus is on '$(active_title)'"
 }
 
 # in_window TITLE KEYS...: waits until the window manager has given the window the focus, as a clerk
 # waits to see it, then presses the keys. Text is typed with "type:TEXT".
 in_window() {
-    until_true "the window '$1' never got the focus; '$(xdotool getactivewindow getwindowname 2>/dev/null)' has it" \
-        active_is "$1"
-    local key
+    local key deadline=$((SECONDS + 60))
+    until active_is "$1"; do
+        ((SECONDS < deadline)) || fail "the window '$1' never got the focus"
+        sleep 0.1
+    done
     for key in "${@:2}"; do
         if [[ $key == type:* ]]; then
             xdotool type --delay 40 "${key#type:}"
@@ -56,14 +81,14 @@ in_window() {
     done
 }
 
+gone() {
+    ! visible "$1"
+}
+
 # Keys sent while the box is still there would be lost.
 dismiss() {
     in_window "$1" Return
-    local deadline=$((SECONDS + 60))
-    while visible "$1" >/dev/null; do
-        ((SECONDS < deadline)) || fail "the box '$1' did not go"
-        sleep 0.1
-    done
+    until_true "the box '$1' did not go" gone "$1"
 }
 
 ends_with() {
@@ -74,18 +99,31 @@ ends_with() {
     ((status == $1)) || fail "exit status $status, expected $1"
 }
 
-# The top-left corner and the width of a window's client area.
+# geometry TITLE: the top-left corner and the width of the client area of the one window shown with
+# that title.
 geometry() {
-    xwininfo -id "$1" | awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
-                             /Width:/ { w = $NF } END { print x, y, w }'
+    local id info
+    id=$(visible "$1") || fail "no window '$1' is shown"
+    [[ $id =~ ^[0-9]+$ ]] || fail "more than one window '$1' is shown"
+    info=$(xwininfo -id "$id") || fail "the window '$1' went"
+    awk '/Absolute upper-left X/ { x = $NF } /Absolute upper-left Y/ { y = $NF }
+         /Width:/ { w = $NF } END { print x, y, w }' <<<"$info"
 }
 
 # The menu bar and most of the edit toolbar, as the screen shows them.
 readonly bar_height=50
 bars() {
-    local x y width
-    read -r x y width < <(geometry "$(visible "$main")")
+    local place x y width
+    place=$(geometry "$main") || exit 1
+    read -r x y width <<<"$place"
     import -silent -window root -crop "${width}x$bar_height+$x+$y" "$1"
+}
+
+# The program draws what a change of the focus or a closed menu leaves when it next gets its turn:
+# until then, the bars may show what was there before.
+bars_as_before() {
+    bars "$VASK_HOME/after.png"
+    compare -metric AE "$VASK_HOME/before.png" "$VASK_HOME/after.png" null:
 }
 
 receipts() {
@@ -93,9 +131,15 @@ receipts() {
                       WHERE num_doc = '90000018' AND importe = 10.00 AND fecha_emision = current_date"
 }
 
-openbox --sm-disable >/dev/null 2>&1 &
+receipt_made() {
+    [[ $(receipts) == 1 ]]
+}
+
+# It runs the command once it has taken in the windows already there; one mapped before that is
+# managed without the focus.
+openbox --sm-disable --startup "touch $VASK_HOME/managing" >/dev/null 2>&1 &
 manager=$!
-until_true "the window manager did not start" sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+until_true "the window manager did not start" test -e "$VASK_HOME/managing"
 "$db" init >/dev/null
 main='^VASK \(2026 - 100001\)'
 
@@ -122,7 +166,7 @@ in_window '^Pago$' alt+a
 dismiss '^Titulo$'
 in_window '^Vista Preliminar' Escape
 in_window "$main"
-until_true "the receipt was not made" test "$(receipts)" == 1
+until_true "the receipt was not made" receipt_made
 
 # Back by Ctrl+F6 from a screen that the menu opened, the keys go where the caret was left: the cashier's
 # number box, where the next receipt begins.
@@ -130,18 +174,19 @@ in_window "$main" F10 Right Return ctrl+F6 type:90000018 alt+d End Return
 in_window '^Detalle del Pago$' Escape
 
 # The declaration opens inside the main window, and its search window under the bars.
+in_window "$main"
 bars "$VASK_HOME/before.png"
 in_window "$main" F10 Right Right Right Return F3
 search='^Lista de Declaraciones Juradas'
 in_window "$search"
 ! visible '^Declaración Jurada' >/dev/null || fail "the declaration is a window of its own"
-read -r _ main_top _ < <(geometry "$(visible "$main")")
-read -r _ search_top _ < <(geometry "$(visible "$search")")
+main_place=$(geometry "$main")
+search_place=$(geometry "$search")
+read -r _ main_top _ <<<"$main_place"
+read -r _ search_top _ <<<"$search_place"
 # Its title bar is above what xwininfo gives.
 ((search_top - 30 >= main_top + bar_height)) || fail "the search window covers the main window's bars"
-bars "$VASK_HOME/after.png"
-compare -metric AE "$VASK_HOME/before.png" "$VASK_HOME/after.png" null: 2>/dev/null ||
-    fail "the declaration covers the main window's bars"
+until_true "the declaration covers the main window's bars" bars_as_before
 in_window "$search" Escape
 
 in_window "$main" F10 Up Return
