@@ -35,6 +35,65 @@ UNION ALL
 SELECT true, sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id, estado
   FROM amnistia_cuadra_lado;
 
+-- Every instalment that a discount or an amnesty names, with its window and whether its bracket is open to
+-- all (names no block side): what a payer's debts look up to know whether a benefit may be in force, in one
+-- indexed look-up. Made again from the benefits whenever they change.
+CREATE TABLE pago.cuota_beneficiada (
+    sec_ejec        numeric NOT NULL,
+    tributo         numeric NOT NULL,
+    ano_aplicacion  numeric NOT NULL,
+    cuota           numeric NOT NULL,
+    vigencia_inicio date,
+    vigencia_fin    date,
+    para_todos      boolean NOT NULL
+);
+CREATE INDEX ON pago.cuota_beneficiada (sec_ejec, tributo, ano_aplicacion, cuota);
+
+CREATE FUNCTION pago.reunir_beneficios() RETURNS void
+LANGUAGE plpgsql AS $$
+BEGIN
+    -- One at a time: each rebuild reads what those before it committed.
+    LOCK TABLE pago.cuota_beneficiada IN EXCLUSIVE MODE;
+    DELETE FROM pago.cuota_beneficiada;
+    INSERT INTO pago.cuota_beneficiada (sec_ejec, tributo, ano_aplicacion, cuota, vigencia_inicio, vigencia_fin,
+                                        para_todos)
+    SELECT b.sec_ejec, b.tributo, b.ano_aplicacion, b.cuota, b.vigencia_inicio, b.vigencia_fin,
+           NOT EXISTS (SELECT
+                         FROM descuento_cuadra_lado l
+                        WHERE (l.sec_ejec, l.tributo, l.ano_aplicacion, l.tramo)
+                            = (b.sec_ejec, b.tributo, b.ano_aplicacion, b.tramo))
+      FROM descuento_cuota b
+     UNION ALL
+    SELECT b.sec_ejec, b.tributo, b.ano_aplicacion, b.cuota, b.vigencia_inicio, b.vigencia_fin,
+           NOT EXISTS (SELECT
+                         FROM amnistia_cuadra_lado l
+                        WHERE (l.sec_ejec, l.tributo, l.ano_aplicacion, l.tramo)
+                            = (b.sec_ejec, b.tributo, b.ano_aplicacion, b.tramo))
+      FROM amnistia_cuota b;
+END $$;
+
+CREATE FUNCTION pago.beneficios_cambiados() RETURNS trigger
+LANGUAGE plpgsql AS $$
+BEGIN
+    PERFORM pago.reunir_beneficios();
+    RETURN NULL;
+END $$;
+
+-- Always, as the rates' own.
+CREATE TRIGGER reunir_beneficios AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON descuento_cuota
+FOR EACH STATEMENT EXECUTE FUNCTION pago.beneficios_cambiados();
+CREATE TRIGGER reunir_beneficios AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON amnistia_cuota
+FOR EACH STATEMENT EXECUTE FUNCTION pago.beneficios_cambiados();
+CREATE TRIGGER reunir_beneficios AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON descuento_cuadra_lado
+FOR EACH STATEMENT EXECUTE FUNCTION pago.beneficios_cambiados();
+CREATE TRIGGER reunir_beneficios AFTER INSERT OR UPDATE OR DELETE OR TRUNCATE ON amnistia_cuadra_lado
+FOR EACH STATEMENT EXECUTE FUNCTION pago.beneficios_cambiados();
+ALTER TABLE descuento_cuota ENABLE ALWAYS TRIGGER reunir_beneficios;
+ALTER TABLE amnistia_cuota ENABLE ALWAYS TRIGGER reunir_beneficios;
+ALTER TABLE descuento_cuadra_lado ENABLE ALWAYS TRIGGER reunir_beneficios;
+ALTER TABLE amnistia_cuadra_lado ENABLE ALWAYS TRIGGER reunir_beneficios;
+SELECT pago.reunir_beneficios();
+
 CREATE AGGREGATE pago.producto(numeric) (SFUNC = numeric_mul, STYPE = numeric, INITCOND = '1');
 
 -- Each month's rates beside the sum of rate × days of every earlier month, so that the interest of any
@@ -477,33 +536,17 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
        pCapital > p.capital_pagado
        -- Few instalments have a benefit in force, and one of a bracket of block sides only for an account
        -- with a property: the others skip the search, which weighs the rest and passes over a bracket that
-       -- is not active or whose block sides hold none of the account's properties. Each list is made only
-       -- once an instalment asks for it.
-       AND (pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
-               SELECT sec_ejec, tributo, ano_aplicacion, cuota
-                 FROM descuento_cuota
-                WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl)
-                UNION ALL
-               SELECT sec_ejec, tributo, ano_aplicacion, cuota
-                 FROM amnistia_cuota
-                WHERE pAl BETWEEN coalesce(vigencia_inicio, pAl) AND coalesce(vigencia_fin, pAl))
-       AND ((pSecEjec, pTributo, pAnoAplicacion, pCuota) IN (
-                SELECT b.sec_ejec, b.tributo, b.ano_aplicacion, b.cuota
-                  FROM descuento_cuota b
-                 WHERE pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl)
-                   AND NOT EXISTS (SELECT
-                                     FROM descuento_cuadra_lado l
-                                    WHERE (l.sec_ejec, l.tributo, l.ano_aplicacion, l.tramo)
-                                        = (b.sec_ejec, b.tributo, b.ano_aplicacion, b.tramo))
-                 UNION ALL
-                SELECT b.sec_ejec, b.tributo, b.ano_aplicacion, b.cuota
-                  FROM amnistia_cuota b
-                 WHERE pAl BETWEEN coalesce(b.vigencia_inicio, pAl) AND coalesce(b.vigencia_fin, pAl)
-                   AND NOT EXISTS (SELECT
-                                     FROM amnistia_cuadra_lado l
-                                    WHERE (l.sec_ejec, l.tributo, l.ano_aplicacion, l.tramo)
-                                        = (b.sec_ejec, b.tributo, b.ano_aplicacion, b.tramo)))
-            OR EXISTS (SELECT FROM cta_cte_renta_dj d WHERE d.cta_cte_renta_id = pCtaCteRentaId))
+       -- is not active or whose block sides hold none of the account's properties. One look-up of the
+       -- instalment among those that benefits name, and of a property only when its brackets are all of
+       -- block sides.
+       AND CASE (SELECT bool_or(b.para_todos)
+                   FROM pago.cuota_beneficiada b
+                  WHERE (b.sec_ejec, b.tributo, b.ano_aplicacion, b.cuota) = (pSecEjec, pTributo, pAnoAplicacion, pCuota)
+                    AND hasta.al BETWEEN coalesce(b.vigencia_inicio, hasta.al) AND coalesce(b.vigencia_fin, hasta.al))
+               WHEN true THEN true
+               WHEN false THEN EXISTS (SELECT FROM cta_cte_renta_dj d WHERE d.cta_cte_renta_id = pCtaCteRentaId)
+               ELSE false
+           END
   FROM (SELECT coalesce(sum(x.importe_cuota), 0) AS capital_pagado, coalesce(sum(x.importe_tim), 0) AS interes_pagado,
                coalesce(sum(x.importe_ipm), 0) AS ajuste_pagado,
                coalesce(sum(x.importe_descuento), 0) AS descuento_pagado, count(*) AS pagos

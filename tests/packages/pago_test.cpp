@@ -315,6 +315,46 @@ TEST_F(Debt, ABracketOfBlockSidesReachesOnlyItsProperties)
     }
 }
 
+/// A bracket weighs as it stands after every change that the norms' screens make to it: its window moved, its
+/// block sides dropped, moved or emptied, its instalment removed.
+TEST_F(Debt, ABracketChangedAfterwardsWeighsAsItNowStands)
+{
+    on("2026-06-28");
+    cuenta(2);
+    const Cuenta withoutProperty = cuenta();
+    given(QString("DELETE FROM cta_cte_renta_dj WHERE cta_cte_renta_id = %1").arg(withoutProperty.id));
+    for (const QString kind : {"descuento", "amnistia"}) {
+        beneficio(kind, 1, {{"importe", 10}, {"vigencia_inicio", "2026-07-01"}}, 1);
+        const struct {
+            const char* what;
+            QString change;
+            const char* withProperty;
+            const char* withoutProperty;
+        } steps[] = {
+            {"not yet in force", "", "0.00", "0.00"},
+            {"its window opened", "UPDATE %1_cuota SET vigencia_inicio = NULL", "100.00", "0.00"},
+            {"its block side dropped", "DELETE FROM %1_cuadra_lado", "100.00", "100.00"},
+            {"another block side",
+             "INSERT INTO %1_cuadra_lado (sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id) "
+             "SELECT sec_ejec, tributo, ano_aplicacion, tramo, 2 FROM %1_tramo",
+             "0.00", "0.00"},
+            {"moved to the property's", "UPDATE %1_cuadra_lado SET cuadra_lado_id = 1", "100.00", "0.00"},
+            {"its block sides emptied", "TRUNCATE %1_cuadra_lado", "100.00", "100.00"},
+            {"its instalment removed", "DELETE FROM %1_cuota", "0.00", "0.00"},
+        };
+        for (const auto& step : steps) {
+            // As the screens write, but for the truncation, which only the owner may do.
+            if (!step.change.isEmpty())
+                (step.change.startsWith("TRUNCATE") ? admin : connection)->query(step.change.arg(kind));
+            EXPECT_EQ(deuda(mine, 2).section('|', 3, 3), QString(step.withProperty))
+                << qPrintable(kind) << ": " << step.what;
+            EXPECT_EQ(deuda(withoutProperty, 2).section('|', 3, 3), QString(step.withoutProperty))
+                << qPrintable(kind) << ": " << step.what << ", no property";
+        }
+        admin->remove(kind + "_tramo", {{"tramo", 1}});
+    }
+}
+
 TEST_F(Debt, OfEqualBenefitsTheDiscountApplies)
 {
     on("2026-06-28"); // 25.05 of adjustment
