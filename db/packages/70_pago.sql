@@ -560,10 +560,6 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                  FROM pago.tasa_ventana
                 WHERE (sec_ejec, tributo, inicio) = (pSecEjec, pTributo, pago.mes_de(pAl + 1))) AS tasa
        OFFSET 0) AS hasta
-  -- The window taken apart once.
- CROSS JOIN LATERAL (
-       SELECT (v.w).inicio, (v.w).dias, (v.w).antes, (v.w).tim, (v.w).alza
-         FROM (SELECT pVentana OFFSET 0) AS v (w)) AS w
   -- With payments, the stretches between them. Without, one stretch from the due date, or the registration,
   -- to pAl: the months from the window's first to those of its start and of the end of its rise in prices.
  CROSS JOIN LATERAL (
@@ -572,8 +568,8 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                                                   pRegistro, pPrimerVencimiento, hasta.al)
               END AS devengado,
               greatest(pVencimiento, pRegistro) + 1 AS inicio,
-              width_bucket(greatest(pVencimiento, pRegistro) + 1 - w.inicio, w.dias) - 1 AS desde,
-              width_bucket(least(hasta.al, pVencimiento) - w.inicio, w.dias) - 1 AS hasta
+              width_bucket(greatest(pVencimiento, pRegistro) + 1 - (pVentana).inicio, (pVentana).dias) - 1 AS desde,
+              width_bucket(least(hasta.al, pVencimiento) - (pVentana).inicio, (pVentana).dias) - 1 AS hasta
        OFFSET 0) AS k
  CROSS JOIN LATERAL (
        SELECT CASE WHEN pCapital <= p.capital_pagado THEN p.interes_pagado
@@ -581,10 +577,10 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                        WHEN p.pagos > 0 THEN (k.devengado).interes
                        WHEN hasta.al < k.inicio THEN 0.00
                        ELSE round(pCapital * (coalesce(hasta.tasa, pago.tasa_al(pSecEjec, pTributo, hasta.al + 1))
-                                              - CASE WHEN k.desde >= 0 AND k.desde < cardinality(w.antes)
-                                                     THEN w.antes[k.desde + 1]
-                                                          + w.tim[k.desde + 1]
-                                                            * (k.inicio - w.inicio - w.dias[k.desde + 1])
+                                              - CASE WHEN k.desde >= 0 AND k.desde < cardinality((pVentana).antes)
+                                                     THEN (pVentana).antes[k.desde + 1]
+                                                          + (pVentana).tim[k.desde + 1]
+                                                            * (k.inicio - (pVentana).inicio - (pVentana).dias[k.desde + 1])
                                                      ELSE pago.tasa_al(pSecEjec, pTributo, k.inicio)
                                                 END) / 100 / 30, 2)
                    END, p.interes_pagado)
@@ -595,7 +591,7 @@ SELECT g.interes, g.ajuste, p.capital_pagado + p.interes_pagado + p.ajuste_pagad
                        WHEN pPrimerVencimiento IS NULL THEN 0
                        ELSE coalesce(round(pCapital * CASE
                                 WHEN k.hasta <= 0 THEN 0
-                                WHEN k.hasta < cardinality(w.alza) THEN greatest(w.alza[k.hasta + 1] - 1, 0)
+                                WHEN k.hasta < cardinality((pVentana).alza) THEN greatest((pVentana).alza[k.hasta + 1] - 1, 0)
                                 ELSE pago.alza(pSecEjec, pTributo, pPrimerVencimiento, least(hasta.al, pVencimiento))
                              END, 2), 0)
                    END, p.ajuste_pagado)
