@@ -377,42 +377,77 @@ Result Connection::runBound(const QString& sql, const QByteArray& text,
     return outcome(answers.back().release(), sql);
 }
 
-std::vector<Result> Connection::sendAll(const std::vector<Query>& statements)
+std::vector<Result> Connection::sendAll(const std::vector<Step>& steps)
 {
+    const QString& first = steps.front().query.sql;
     settleAhead();
     if (!m_handle)
-        throw connectionLost(statements.front().sql);
+        throw connectionLost(first);
     pg_conn* const handle = m_handle.get();
     const bool beginFirst = m_transaction && !m_transaction->m_begun;
-    std::vector<QString> texts;
+    // For each answer, its statement, and what to keep once the server has taken it, for a preparation.
+    struct Expected {
+        QString sql;
+        std::optional<Prepared> preparation = {};
+    };
+    std::vector<Expected> expected;
     if (beginFirst)
-        texts.push_back("BEGIN");
+        expected.push_back({"BEGIN"});
     bool sent = PQenterPipelineMode(handle) &&
                 (!beginFirst || PQsendQueryParams(handle, "BEGIN", 0, nullptr, nullptr, nullptr, nullptr, 0));
-    for (const Query& statement : statements) {
+    // Those prepared in this pipeline, for a statement that comes twice.
+    QHash<QString, Prepared> preparing;
+    for (const auto& [statement, kept] : steps) {
         if (!sent)
             break;
-        const Bound bound = bind(statement.sql, statement.parameters, m_standing);
-        sent = PQsendQueryParams(handle, bound.sql, static_cast<int>(bound.values.size()), nullptr,
-                                 bound.values.data(), nullptr, nullptr, 0);
-        texts.push_back(statement.sql);
+        if (!kept) {
+            const Bound bound = bind(statement.sql, statement.parameters, m_standing);
+            sent = PQsendQueryParams(handle, bound.sql, static_cast<int>(bound.values.size()), nullptr,
+                                     bound.values.data(), nullptr, nullptr, 0);
+            expected.push_back({statement.sql});
+            continue;
+        }
+        Prepared prepared = m_prepared.value(statement.sql, preparing.value(statement.sql));
+        if (prepared.name.isEmpty()) {
+            const Numbered numbered = numberParameters(statement.sql);
+            prepared = {"vask_" + QByteArray::number(++m_lastPrepared), numbered.names};
+            sent = PQsendPrepare(handle, prepared.name, numbered.sql.toUtf8(),
+                                 static_cast<int>(numbered.names.size()), nullptr);
+            preparing.insert(statement.sql, prepared);
+            expected.push_back({statement.sql, prepared});
+        }
+        const Bound bound = bindValues(prepared.names, statement.parameters, m_standing);
+        sent = sent && PQsendQueryPrepared(handle, prepared.name, static_cast<int>(bound.values.size()),
+                                           bound.values.data(), nullptr, nullptr, 0);
+        expected.push_back({statement.sql});
     }
     if (!sent || !PQpipelineSync(handle)) {
         close();
-        throw connectionLost(statements.front().sql);
+        throw connectionLost(first);
     }
-    std::vector<Answer> answers = pipelineAnswers(texts.size(), statements.front().sql);
+    std::vector<Answer> answers = pipelineAnswers(expected.size(), first);
     std::vector<Result> results;
-    for (size_t step = 0; step < texts.size(); ++step) {
+    for (size_t step = 0; step < expected.size(); ++step) {
+        const auto& [sql, preparation] = expected[step];
         // Those after a failure were skipped; the failure itself answers for them.
         if (PQresultStatus(answers[step].get()) == PGRES_PIPELINE_ABORTED)
-            throw Error(Error::Other, "La transacción fue anulada por un error anterior", "25P02",
-                        texts[step]);
-        results.push_back(outcome(answers[step].release(), texts[step]));
-        if (beginFirst && step == 0) {
+            throw Error(Error::Other, "La transacción fue anulada por un error anterior", "25P02", sql);
+        Result result = [&, &sql = sql] {
+            try {
+                return outcome(answers[step].release(), sql);
+            } catch (const Error& error) {
+                // As in sendPrepared: one whose rows changed shape is parsed again the next time.
+                if (error.sqlState() == "0A000")
+                    m_prepared.remove(sql);
+                throw;
+            }
+        }();
+        if (preparation)
+            m_prepared.insert(sql, *preparation);
+        else if (beginFirst && step == 0)
             m_transaction->m_begun = true;
-            results.clear();
-        }
+        else
+            results.push_back(std::move(result));
     }
     return results;
 }
@@ -480,27 +515,28 @@ Result Transaction::query(const QString& sql, const Record& parameters)
 {
     if (m_waiting.empty())
         return m_connection.send(sql, parameters);
-    return withWaiting(Query{sql, parameters});
+    return withWaiting(Connection::Step{{sql, parameters}, false});
 }
 
 Result Transaction::queryPrepared(const QString& sql, const Record& parameters)
 {
-    withWaiting({});
-    return m_connection.sendPrepared(sql, parameters);
+    if (m_waiting.empty())
+        return m_connection.sendPrepared(sql, parameters);
+    return withWaiting(Connection::Step{{sql, parameters}, true});
 }
 
 void Transaction::later(const QString& sql, const Record& parameters,
                         std::function<void(const Result&)> check)
 {
-    m_waiting.push_back({sql, parameters});
+    m_waiting.push_back({{sql, parameters}, true});
     m_checks.push_back(std::move(check));
 }
 
-Result Transaction::withWaiting(std::optional<Query> last)
+Result Transaction::withWaiting(std::optional<Connection::Step> last)
 {
     if (m_waiting.empty())
-        return last ? m_connection.send(last->sql, last->parameters) : Result();
-    std::vector<Query> statements = std::exchange(m_waiting, {});
+        return last ? m_connection.send(last->query.sql, last->query.parameters) : Result();
+    std::vector<Connection::Step> statements = std::exchange(m_waiting, {});
     const std::vector<std::function<void(const Result&)>> checks = std::exchange(m_checks, {});
     if (last)
         statements.push_back(*std::move(last));

@@ -88,9 +88,15 @@ private:
     Result outcome(pg_result* rows, const QString& sql);
     /// Takes the answers of the statements sent ahead, if there are any.
     void settleAhead();
+    /// A statement of a pipeline. One that is kept is prepared the first time, in the same pipeline, and
+    /// run by its name after that, as queryPrepared does.
+    struct Step {
+        Query query;
+        bool kept;
+    };
     /// Sends the statements of the open transaction at once, after its BEGIN if that has not gone out yet,
     /// and answers each one's rows. The first that fails throws, and the server skips those after it.
-    std::vector<Result> sendAll(const std::vector<Query>& statements);
+    std::vector<Result> sendAll(const std::vector<Step>& steps);
     using Answer = std::unique_ptr<pg_result, void (*)(pg_result*)>;
     /// The answers of that many statements sent in a pipeline up to its sync, leaving the pipeline. A
     /// statement without one, or a broken pipeline, is a lost connection, which is closed.
@@ -136,7 +142,8 @@ public:
     /// Takes back what was done in memory on the strength of this transaction, latest first.
     void onRollback(std::function<void()> undo) { m_undo.push_back(std::move(undo)); }
     /// Sends a write with the next statement, or before the commit, in the same round trip; `check` is given
-    /// its answer then. A write that fails, or whose check throws, fails the statement it went with.
+    /// its answer then. A write that fails, or whose check throws, fails the statement it went with. It is
+    /// kept as queryPrepared's are: a held-back statement is a write by key, or a read of a lock or a day.
     void later(const QString& sql, const Record& parameters = {},
                std::function<void(const Result&)> check = {});
 
@@ -144,11 +151,11 @@ private:
     friend class Connection;
 
     /// Sends what waits with `last`, if any, and answers the rows of `last`.
-    Result withWaiting(std::optional<Query> last);
+    Result withWaiting(std::optional<Connection::Step> last);
 
     Connection& m_connection;
     std::vector<std::function<void()>> m_undo;
-    std::vector<Query> m_waiting;
+    std::vector<Connection::Step> m_waiting;
     std::vector<std::function<void(const Result&)>> m_checks;
     /// BEGIN goes out with the first statement, which saves a round trip.
     bool m_begun = false;

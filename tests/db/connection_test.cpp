@@ -186,6 +186,36 @@ TEST_F(Connection, APreparedStatementOutlivesARollbackAndIsPreparedAgainWhenItCa
     EXPECT_EQ(connection->queryPrepared(nombre, {{"id", 1}}).value(0, 0), "uno") << "prepared on the new one";
 }
 
+TEST_F(Connection, HeldBackWritesArePreparedOnceAndAFailureAmongThemCommitsNothing)
+{
+    const QString insert = "INSERT INTO t (id) VALUES (:id)";
+    const QString named = "INSERT INTO t (id, nombre) VALUES (:id, 'otro')";
+    const auto preparations = [&] {
+        return connection->scalar("SELECT count(*) FROM pg_prepared_statements");
+    };
+    for (const int id : {1, 3}) {
+        db::Transaction tx(*connection);
+        tx.later(insert, {{"id", id}});
+        tx.later(insert, {{"id", id + 1}});
+        tx.commit();
+    }
+    EXPECT_EQ(preparations(), 1) << "twice in a pipeline, and again in the next";
+    {
+        db::Transaction tx(*connection);
+        tx.later(insert, {{"id", 5}});
+        tx.later(insert, {{"id", 1}});
+        tx.later(named, {{"id", 6}});
+        EXPECT_EQ(failureOf([&] { tx.commit(); }).number(), db::Error::UniqueViolation);
+    }
+    EXPECT_THAT(rows("SELECT id FROM t ORDER BY id"), ElementsAre("1", "2", "3", "4"));
+    db::Transaction tx(*connection);
+    tx.later(named, {{"id", 6}});
+    EXPECT_EQ(tx.query("SELECT count(*) FROM t").value(0, 0), 5)
+        << "one skipped after a failure is prepared anew";
+    tx.commit();
+    EXPECT_EQ(preparations(), 2);
+}
+
 TEST_F(Connection, ACommitWithoutAnAnswerAsksTheClerkToCheckBeforeRepeating)
 {
     db::Transaction tx(*connection);
