@@ -61,19 +61,37 @@ db::Result porId(db::Executor& db, const Value& predio_id)
     return db.query(consulta.sql, consulta.parameters);
 }
 
-qint64 reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& manzana, qint64 propuesta)
+namespace {
+
+/// Locks the block, and answers the statement that draws its next sequence, to follow the lock.
+db::Query siguienteSecuencia(db::Transaction& tx, const Value& sector, const Value& manzana, qint64 propuesta)
 {
     const Record lugar{{"sector", sector.integer()}, {"manzana", manzana.integer()}};
     const QString enManzana =
         " FROM predio_ubicacion WHERE sector_catastral = :sector AND manzana_catastral = :manzana";
     bloquearManzana(tx, lugar);
-    return tx
-        .scalar("SELECT CASE WHEN :propuesta::numeric > 0 AND NOT EXISTS (SELECT" + enManzana +
-                    " AND secuencia_catastral = :propuesta AND sec_ejec = :sec_ejec) THEN :propuesta"
-                    " ELSE (SELECT coalesce(max(secuencia_catastral), 0) + 1" +
-                    enManzana + ") END",
-                lugar.with({{"propuesta", propuesta}}))
-        .integer();
+    return {"SELECT CASE WHEN :propuesta::numeric > 0 AND NOT EXISTS (SELECT" + enManzana +
+                " AND secuencia_catastral = :propuesta AND sec_ejec = :sec_ejec) THEN :propuesta"
+                " ELSE (SELECT coalesce(max(secuencia_catastral), 0) + 1" +
+                enManzana + ") END",
+            lugar.with({{"propuesta", propuesta}})};
+}
+
+} // namespace
+
+qint64 reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& manzana, qint64 propuesta)
+{
+    const db::Query siguiente = siguienteSecuencia(tx, sector, manzana, propuesta);
+    return tx.scalar(siguiente.sql, siguiente.parameters).integer();
+}
+
+void reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& manzana, qint64 propuesta,
+                       std::function<void(qint64)> reservada)
+{
+    const db::Query siguiente = siguienteSecuencia(tx, sector, manzana, propuesta);
+    tx.later(siguiente.sql, siguiente.parameters, [reservada = std::move(reservada)](const db::Result& fila) {
+        reservada(fila.value(0, 0).integer());
+    });
 }
 
 bool direccionRepetida(db::Transaction& tx, const Record& predio, const Value& salvo)

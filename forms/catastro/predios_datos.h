@@ -18,6 +18,9 @@ db::Result porId(db::Executor& db, const Value& predio_id);
 /// transaction ends, so the location must be inserted in it.
 qint64 reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& manzana,
                          qint64 propuesta = 0);
+/// The same, held back to go with the transaction's next statement, whose round trip hands it over.
+void reservarSecuencia(db::Transaction& tx, const Value& sector, const Value& manzana, qint64 propuesta,
+                       std::function<void(qint64)> reservada);
 
 // `predio` has the columns of both tables that a clerk enters: neither ids nor sequence.
 

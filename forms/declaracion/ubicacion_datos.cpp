@@ -48,35 +48,42 @@ std::optional<Record> predio(db::Executor& db, const Value& id)
                   {{"id", id}});
 }
 
-std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, const Value& preferido)
+namespace {
+
+// Of several properties at the address, the preferred one comes first, and else the oldest.
+const QString identificacion = R"(
+    WITH enlace AS (
+        SELECT cuadra_lado_id, sec_ejec, sector_catastral, manzana_catastral
+          FROM cuadra_lado JOIN cuadra_lado_catastro USING (cuadra_lado_id, sec_ejec)
+         WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion AND via = :via
+           AND manzana_urbana = :manzana_urbana AND cuadra = :cuadra AND lado = :lado
+           AND sector_catastral = :sector_catastral AND manzana_catastral = :manzana_catastral
+    ), vecino AS (
+        SELECT *
+          FROM enlace
+          JOIN predio_ubicacion USING (cuadra_lado_id, sec_ejec, sector_catastral, manzana_catastral)
+          JOIN predio USING (predio_ubicacion_id, sec_ejec)
+    )
+    SELECT enlace.cuadra_lado_id, igual.predio_id,
+           CASE WHEN igual.predio_id IS NULL THEN (SELECT count(*) + 1 FROM vecino)
+                ELSE igual.secuencia_catastral END AS secuencia
+      FROM enlace
+      LEFT JOIN vecino igual
+        ON rtrim(concat(block)) = coalesce(:block, '') AND rtrim(concat(lote)) = coalesce(:lote, '')
+       AND rtrim(concat(numero_direccion)) = coalesce(:numero_direccion, '')
+       AND rtrim(concat(numero_alterno)) = coalesce(:numero_alterno, '')
+       AND rtrim(concat(numero_departamento)) = coalesce(:numero_departamento, '')
+       AND rtrim(concat(interior)) = coalesce(:interior, '') AND coalesce(km, 0) = :km
+     ORDER BY igual.predio_id = :preferido DESC, igual.predio_id
+     LIMIT 1)";
+
+Record valoresDeIdentificacion(const Record& lugar, const Value& preferido)
 {
-    // Kept: its plan takes several times as long to make as to run.
-    const db::Result filas = db.queryPrepared(
-        R"(WITH enlace AS (
-               SELECT cuadra_lado_id, sec_ejec, sector_catastral, manzana_catastral
-                 FROM cuadra_lado JOIN cuadra_lado_catastro USING (cuadra_lado_id, sec_ejec)
-                WHERE sec_ejec = :sec_ejec AND habilitacion = :habilitacion AND via = :via
-                  AND manzana_urbana = :manzana_urbana AND cuadra = :cuadra AND lado = :lado
-                  AND sector_catastral = :sector_catastral AND manzana_catastral = :manzana_catastral
-           ), vecino AS (
-               SELECT *
-                 FROM enlace
-                 JOIN predio_ubicacion USING (cuadra_lado_id, sec_ejec, sector_catastral, manzana_catastral)
-                 JOIN predio USING (predio_ubicacion_id, sec_ejec)
-           )
-           SELECT enlace.cuadra_lado_id, igual.predio_id,
-                  CASE WHEN igual.predio_id IS NULL THEN (SELECT count(*) + 1 FROM vecino)
-                       ELSE igual.secuencia_catastral END AS secuencia
-             FROM enlace
-             LEFT JOIN vecino igual
-               ON rtrim(concat(block)) = coalesce(:block, '') AND rtrim(concat(lote)) = coalesce(:lote, '')
-              AND rtrim(concat(numero_direccion)) = coalesce(:numero_direccion, '')
-              AND rtrim(concat(numero_alterno)) = coalesce(:numero_alterno, '')
-              AND rtrim(concat(numero_departamento)) = coalesce(:numero_departamento, '')
-              AND rtrim(concat(interior)) = coalesce(:interior, '') AND coalesce(km, 0) = :km
-            ORDER BY igual.predio_id = :preferido DESC, igual.predio_id
-            LIMIT 1)",
-        conTextosLimpios(lugar).with({{"km", lugar["km"].integer()}, {"preferido", preferido.integer()}}));
+    return conTextosLimpios(lugar).with({{"km", lugar["km"].integer()}, {"preferido", preferido.integer()}});
+}
+
+std::optional<Identidad> identidadDe(const db::Result& filas)
+{
     if (filas.isEmpty())
         return {};
     const Record fila = filas[0];
@@ -84,28 +91,42 @@ std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, cons
                      fila["secuencia"].integer()};
 }
 
+} // namespace
+
+std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, const Value& preferido)
+{
+    // Kept: its plan takes several times as long to make as to run.
+    return identidadDe(db.queryPrepared(identificacion, valoresDeIdentificacion(lugar, preferido)));
+}
+
 Identidad registrar(db::Transaction& tx, const Record& lugar, Identidad propuesta)
 {
-    propuesta.secuencia = predios::reservarSecuencia(tx, lugar["sector_catastral"],
-                                                     lugar["manzana_catastral"], propuesta.secuencia);
-    // Only now that the block is locked is the answer final.
-    if (const auto actual = identificar(tx, lugar, {}); actual && actual->predio_id != 0)
+    predios::reservarSecuencia(tx, lugar["sector_catastral"], lugar["manzana_catastral"], propuesta.secuencia,
+                               [&propuesta](qint64 secuencia) { propuesta.secuencia = secuencia; });
+    // Only once the block is locked is the answer final. It goes with the lock, and draws the new property's
+    // number when it finds none there.
+    const db::Result filas = tx.queryPrepared(
+        "SELECT *, CASE WHEN predio_id IS NULL THEN nextval('predio_seq') END AS nuevo FROM (" +
+            identificacion + ") AS identidad",
+        valoresDeIdentificacion(lugar, {}));
+    if (const auto actual = identidadDe(filas); actual && actual->predio_id != 0)
         return *actual;
 
-    propuesta.predio_id = tx.nextValue("predio_seq");
-    tx.execute(R"(WITH ubicacion AS (
-                      INSERT INTO predio_ubicacion (sec_ejec, predio_ubicacion_id, cuadra_lado_id, block, lote,
-                                                    numero_direccion, numero_alterno, km, manzana_catastral,
-                                                    sector_catastral, secuencia_catastral)
-                      VALUES (:sec_ejec, :id, :cuadra_lado_id, :block, :lote, :numero_direccion, :numero_alterno,
-                              :km, :manzana_catastral, :sector_catastral, :secuencia)
-                  )
-                  INSERT INTO predio (predio_id, sec_ejec, predio_ubicacion_id, numero_departamento, interior)
-                  VALUES (:id, :sec_ejec, :id, :numero_departamento, :interior))",
-               conTextosLimpios(lugar).with({{"id", propuesta.predio_id},
-                                             {"cuadra_lado_id", propuesta.cuadra_lado_id},
-                                             {"km", lugar["km"].orNull()},
-                                             {"secuencia", propuesta.secuencia}}));
+    propuesta.predio_id = filas.isEmpty() ? tx.nextValue("predio_seq") : filas[0]["nuevo"].integer();
+    // With the declaration's writes, which name it.
+    tx.later(R"(WITH ubicacion AS (
+                    INSERT INTO predio_ubicacion (sec_ejec, predio_ubicacion_id, cuadra_lado_id, block, lote,
+                                                  numero_direccion, numero_alterno, km, manzana_catastral,
+                                                  sector_catastral, secuencia_catastral)
+                    VALUES (:sec_ejec, :id, :cuadra_lado_id, :block, :lote, :numero_direccion, :numero_alterno,
+                            :km, :manzana_catastral, :sector_catastral, :secuencia)
+                )
+                INSERT INTO predio (predio_id, sec_ejec, predio_ubicacion_id, numero_departamento, interior)
+                VALUES (:id, :sec_ejec, :id, :numero_departamento, :interior))",
+             conTextosLimpios(lugar).with({{"id", propuesta.predio_id},
+                                           {"cuadra_lado_id", propuesta.cuadra_lado_id},
+                                           {"km", lugar["km"].orNull()},
+                                           {"secuencia", propuesta.secuencia}}));
     return propuesta;
 }
 
