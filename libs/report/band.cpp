@@ -1,7 +1,6 @@
 #include "report/band.h"
 
 #include <QFontMetricsF>
-#include <QPainter>
 
 #include <array>
 
@@ -94,6 +93,11 @@ bool isSimplified(QStringView text)
 
 } // namespace
 
+const QFont& fontOf(Font font)
+{
+    return faceOf(font).font;
+}
+
 double Band::text(double x, double y, double width, const QString& text, TextStyle style)
 {
     const Face& face = faceOf(style.font);
@@ -134,36 +138,6 @@ void Band::frame(const QRectF& area)
 void Band::rule(double x, double y, double width, QRgb colour, double thickness)
 {
     shade({x, y - thickness, width, thickness}, colour);
-}
-
-void Band::paint(QPainter& painter, QPointF origin) const
-{
-    for (const Shade& shade : m_shades)
-        painter.fillRect(shade.area.translated(origin), QColor(shade.colour));
-
-    if (!m_frames.empty())
-        painter.setPen(QPen(QColor(ink::rule), 2));
-    for (const QRectF& frame : m_frames)
-        painter.drawRect(frame.translated(origin));
-
-    const TextStyle* inUse = nullptr;
-    for (const Line& line : m_lines) {
-        if (!inUse || inUse->font != line.style.font)
-            painter.setFont(faceOf(line.style.font).font);
-        if (!inUse || inUse->colour != line.style.colour)
-            painter.setPen(QColor(line.style.colour));
-        inUse = &line.style;
-
-        if (line.squeeze == 1) {
-            painter.drawText(origin + line.baseline, line.text);
-        } else {
-            painter.save();
-            painter.translate(origin + line.baseline);
-            painter.scale(line.squeeze, 1);
-            painter.drawText(QPointF(), line.text);
-            painter.restore();
-        }
-    }
 }
 
 } // namespace vask::report

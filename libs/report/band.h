@@ -4,16 +4,16 @@
 #include <QRectF>
 #include <QString>
 
-#include <vector>
+#include <QFont>
 
-class QPainter;
+#include <vector>
 
 namespace vask::report {
 
 /// Every length on paper is in tenths of a millimetre.
 inline constexpr int dotsPerInch = 254;
 
-enum class Font { Small, SmallBold, Body, Bold, Large, Title };
+enum class Font : quint8 { Small, SmallBold, Body, Bold, Large, Title };
 enum class Align { Left, Centre, Right };
 
 namespace ink {
@@ -24,6 +24,9 @@ inline constexpr QRgb faintRule = 0xd3d8de;
 inline constexpr QRgb shade = 0xdfe5ec;
 inline constexpr QRgb faintShade = 0xf2f4f7;
 } // namespace ink
+
+/// The face that a font is drawn in.
+const QFont& fontOf(Font font);
 
 struct TextStyle {
     Font font = Font::Body;
@@ -48,9 +51,10 @@ public:
     void growTo(double height) { m_height = std::max(m_height, height); }
 
     double height() const { return m_height; }
-    void paint(QPainter& painter, QPointF origin) const;
 
 private:
+    friend class Page;
+
     struct Line {
         QPointF baseline;
         QString text;

@@ -1,5 +1,7 @@
 #include "report/flow.h"
 
+#include <QPainter>
+
 namespace vask::report {
 namespace {
 
@@ -7,10 +9,64 @@ constexpr QMarginsF margins(140, 120, 140, 110);
 
 } // namespace
 
+void Page::put(const Band& band, QPointF origin)
+{
+    for (const Band::Shade& shade : band.m_shades)
+        m_shades.push_back({shade.area.translated(origin), shade.colour});
+    for (const QRectF& frame : band.m_frames)
+        m_frames.push_back(frame.translated(origin));
+    for (const Band::Line& line : band.m_lines) {
+        m_lines.push_back({origin + line.baseline, line.squeeze, line.style.colour, int(m_texts.size()),
+                           int(line.text.size()), line.style.font});
+        m_texts += line.text;
+    }
+    m_bands.push_back({m_shades.size(), m_frames.size(), m_lines.size()});
+}
+
+void Page::squeeze()
+{
+    m_shades.shrink_to_fit();
+    m_frames.shrink_to_fit();
+    m_lines.shrink_to_fit();
+    m_bands.shrink_to_fit();
+    m_texts.squeeze();
+}
+
 void Page::paint(QPainter& painter) const
 {
-    for (const auto& [band, origin] : m_bands)
-        band.paint(painter, origin);
+    Ends from{};
+    for (const Ends& to : m_bands) {
+        for (size_t shade = from.shades; shade < to.shades; ++shade)
+            painter.fillRect(m_shades[shade].area, QColor(m_shades[shade].colour));
+
+        if (from.frames < to.frames)
+            painter.setPen(QPen(QColor(ink::rule), 2));
+        for (size_t frame = from.frames; frame < to.frames; ++frame)
+            painter.drawRect(m_frames[frame]);
+
+        // Each band sets its own font and pen, whatever the band before left.
+        const Line* before = nullptr;
+        for (size_t index = from.lines; index < to.lines; ++index) {
+            const Line& line = m_lines[index];
+            if (!before || before->font != line.font)
+                painter.setFont(fontOf(line.font));
+            if (!before || before->colour != line.colour)
+                painter.setPen(QColor(line.colour));
+            before = &line;
+
+            const QString text = QString::fromRawData(m_texts.constData() + line.start, line.length);
+            if (line.squeeze == 1) {
+                painter.drawText(line.baseline, text);
+            } else {
+                painter.save();
+                painter.translate(line.baseline);
+                painter.scale(line.squeeze, 1);
+                painter.drawText(QPointF(), text);
+                painter.restore();
+            }
+        }
+        from = to;
+    }
 }
 
 Flow::Flow(Scope scope, QSizeF paper, Feeder feeder, Place start)

@@ -5,13 +5,41 @@
 namespace vask::report {
 
 /// The bands of a page at their places, kept until the page is painted, which may be on another thread.
+/// Their texts share one buffer and their shapes a few arrays, so that a page waiting to be painted holds
+/// little and is freed in a few pieces.
 class Page {
 public:
-    void put(const Band& band, QPointF origin) { m_bands.emplace_back(band, origin); }
+    void put(const Band& band, QPointF origin);
+    /// Gives back what the arrays hold beyond the page, once it is complete.
+    void squeeze();
     void paint(QPainter& painter) const;
 
 private:
-    std::vector<std::pair<Band, QPointF>> m_bands;
+    struct Line {
+        QPointF baseline;
+        double squeeze;
+        QRgb colour;
+        /// In the texts.
+        int start;
+        int length;
+        Font font;
+    };
+    struct Shade {
+        QRectF area;
+        QRgb colour;
+    };
+    /// Where each band's shades, frames and lines end.
+    struct Ends {
+        size_t shades;
+        size_t frames;
+        size_t lines;
+    };
+
+    std::vector<Shade> m_shades;
+    std::vector<QRectF> m_frames;
+    std::vector<Line> m_lines;
+    std::vector<Ends> m_bands;
+    QString m_texts;
 };
 
 /// Pours the bands of layouts into pages, keeping none of them.
