@@ -232,14 +232,23 @@ private:
             throw Refusal("No hay datos para imprimir");
         Tiraje tiraje(say, cursors[reporte == DJU ? "SQLCursor" : "SQLPredio_Expediente_Propietario"],
                       m_expedientes, layouts);
-        releer(reporte == DJU ? declaraciones : hojas, [&] {
+        QElapsedTimer desdeRepintado;
+        desdeRepintado.start();
+        // While the reading and the painting are waited for, the windows paint.
+        const auto repintar = [&] {
+            if (desdeRepintado.hasExpired(100)) {
+                QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+                desdeRepintado.start();
+            }
+        };
+        releer(reporte == DJU ? declaraciones : hojas, repintar, [&] {
             for (size_t trabajo = 0; trabajo < trabajos.size(); ++trabajo)
                 trabajos[trabajo]->printPiece(
-                    [&](int, int paginas) { return tiraje.pagina(trabajo, paginas); });
+                    [&](int, int paginas) { return tiraje.pagina(trabajo, paginas); }, repintar);
             return !tiraje.detenido();
         });
         for (size_t trabajo = 0; trabajo < trabajos.size(); ++trabajo)
-            tiraje.terminar(trabajo, trabajos[trabajo]->finish());
+            tiraje.terminar(trabajo, trabajos[trabajo]->finish(repintar));
         // The summary takes the place of the job's dialog, which would otherwise stay up behind it.
         const QString resumen = tiraje.resumen(m_conTitular);
         say.endAdvance();
@@ -294,19 +303,12 @@ private:
     }
 
     /// The same declarations once more, telling nothing of them, but letting the windows paint.
-    void releer(DatosImpresos& datos, const std::function<bool()>& usarLote)
+    void releer(DatosImpresos& datos, const std::function<void()>& repintar,
+                const std::function<bool()>& usarLote)
     {
-        QElapsedTimer desdeRepintado;
-        desdeRepintado.start();
         datos.llenar(
-            connection, session.gcano_aplicacion, m_expedientes,
-            [&](bool) {
-                if (desdeRepintado.hasExpired(100)) {
-                    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-                    desdeRepintado.start();
-                }
-            },
-            usarLote, DatosImpresos::Vuelta::Segunda);
+            connection, session.gcano_aplicacion, m_expedientes, [&](bool) { repintar(); }, usarLote,
+            DatosImpresos::Vuelta::Segunda);
     }
 
     /// The note for a declaration that the run has skipped.

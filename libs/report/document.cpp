@@ -99,14 +99,19 @@ void PrintRun::countPiece()
 {
     Scope scope(m_session, m_cursors);
     scope.bands = Band::Use::Measure;
+    int& pages = m_piecePages.emplace_back();
     Flow(std::move(scope), Document(m_session, m_cursors, m_layout).paper(), [&](const Flow::Place&) {
-        ++m_pages;
+        ++pages;
         return nullptr;
     }).run(m_layout);
+    m_pages += pages;
 }
 
-bool PrintRun::printPiece(const PageCheck& proceed)
+bool PrintRun::printPiece(const PageCheck& proceed, const std::function<void()>& meanwhile)
 {
+    // The piece is laid out whole once there is room for it, so that the jobs beside it are served in time.
+    m_job->makeRoomFor(m_piece < m_piecePages.size() ? m_piecePages[m_piece] : 0, meanwhile);
+    ++m_piece;
     Scope scope(m_session, m_cursors);
     scope.page = m_printed.pages;
     scope.pages = m_pages;
@@ -123,12 +128,12 @@ bool PrintRun::printPiece(const PageCheck& proceed)
     return !m_printed.stopped;
 }
 
-Printed PrintRun::finish()
+Printed PrintRun::finish(const std::function<void()>& meanwhile)
 {
     if (m_pages == 0)
         throw Refusal("No hay datos para imprimir");
     if (m_printed.pages > 0) {
-        m_job->finish();
+        m_job->finish(meanwhile);
         m_printed.file = m_job->fileName();
     }
     return m_printed;

@@ -59,10 +59,11 @@ public:
     /// The pages of the rows that the cursors hold now.
     void countPiece();
     /// The pages of the rows that the cursors hold now, numbered on from the last piece. False once `proceed`
-    /// has ended the job.
-    bool printPiece(const PageCheck& proceed = {});
+    /// has ended the job. `meanwhile` is called every few milliseconds while it waits for the painting.
+    bool printPiece(const PageCheck& proceed = {}, const std::function<void()>& meanwhile = {});
     /// Throws a Refusal when no piece had a page. A run that is not finished leaves nothing behind.
-    Printed finish();
+    /// `meanwhile` is called every few milliseconds while the last pages are painted.
+    Printed finish(const std::function<void()>& meanwhile = {});
 
 private:
     Session& m_session;
@@ -70,6 +71,9 @@ private:
     std::vector<Layout> m_layout;
     std::unique_ptr<PrintJob> m_job;
     int m_pages = 0;
+    /// Of each piece as counted, and the next to print.
+    std::vector<int> m_piecePages;
+    size_t m_piece = 0;
     Printed m_printed;
 };
 

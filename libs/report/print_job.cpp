@@ -13,6 +13,8 @@ namespace {
 /// Enough for the jobs of a run to be painted side by side while each batch is laid out for one after the
 /// other, few enough to hold little.
 constexpr size_t pagesAhead = 160;
+/// Enough to paint while a batch is read and laid out for the jobs beside.
+constexpr size_t pagesBehind = 64;
 
 /// Names sort in the order of printing.
 QString unusedName(const QDir& folder, const QDateTime& now, const QString& layout)
@@ -25,14 +27,19 @@ QString unusedName(const QDir& folder, const QDateTime& now, const QString& layo
 
 } // namespace
 
-PrintJob::PrintJob(const Session& session, const Layout& layout)
+PrintJob::PrintJob(const Session& session, const Layout& layout) : m_room(pagesAhead)
 {
     if (const QString folder = db::Settings(session.home).value("impresora_pdf"); !folder.isEmpty())
         toFile(session.home.filePath(folder), session.now(), layout);
     else
         toPrinter(layout);
     m_device->setPageLayout(QPageLayout(QPageSize(QPageSize::A4), layout.orientation, QMarginsF()));
-    m_painting = std::thread([this] { paint(); });
+    m_painting = std::thread([this] {
+        paint();
+        const std::scoped_lock locked(m_lock);
+        m_painted = true;
+        m_changed.notify_all();
+    });
 }
 
 PrintJob::~PrintJob()
@@ -85,11 +92,23 @@ Page& PrintJob::nextPage()
     return m_page.emplace();
 }
 
-void PrintJob::finish()
+void PrintJob::makeRoomFor(int pages, const std::function<void()>& meanwhile)
+{
+    const size_t wanted = std::max<size_t>(pages, 0);
+    const size_t left = std::max(pagesBehind, pagesAhead - std::min(pagesAhead, wanted));
+    whileWaiting(meanwhile, [&] { return m_failed || m_waiting.size() <= left; });
+    const std::scoped_lock locked(m_lock);
+    require(!m_failed);
+    // The page being laid out goes too.
+    m_room = std::max(pagesAhead, m_waiting.size() + wanted + 1);
+}
+
+void PrintJob::finish(const std::function<void()>& meanwhile)
 {
     if (m_page)
         send(std::move(m_page));
     send(std::nullopt);
+    whileWaiting(meanwhile, [&] { return m_painted; });
     m_painting.join();
     require(!m_failed);
     if (m_file.isOpen())
@@ -97,10 +116,23 @@ void PrintJob::finish()
     m_finished = true;
 }
 
-void PrintJob::send(std::optional<Page> page)
+void PrintJob::whileWaiting(const std::function<void()>& meanwhile, const std::function<bool()>& until)
 {
     std::unique_lock locked(m_lock);
-    m_changed.wait(locked, [&] { return m_failed || m_waiting.size() < pagesAhead; });
+    while (!m_changed.wait_for(locked, std::chrono::milliseconds(20), until))
+        if (meanwhile) {
+            locked.unlock();
+            meanwhile();
+            locked.lock();
+        }
+}
+
+void PrintJob::send(std::optional<Page> page)
+{
+    if (page)
+        page->squeeze();
+    std::unique_lock locked(m_lock);
+    m_changed.wait(locked, [&] { return m_failed || m_waiting.size() < m_room; });
     require(!m_failed);
     m_waiting.push_back(std::move(page));
     locked.unlock();

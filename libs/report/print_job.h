@@ -25,7 +25,12 @@ public:
 
     /// Hands the page before it to be painted. Throws once painting has failed.
     Page& nextPage();
-    void finish();
+    /// Waits until the next `pages` can be handed over without waiting, or as many as are painted while
+    /// another job is served: so that one job's pages never hold up those of a job beside it. `meanwhile`
+    /// is called every few milliseconds of the wait.
+    void makeRoomFor(int pages, const std::function<void()>& meanwhile = {});
+    /// Waits for the painting to end, calling `meanwhile` every few milliseconds.
+    void finish(const std::function<void()>& meanwhile = {});
     /// Of the PDF file; empty for a printer.
     QString fileName() const { return m_file.fileName(); }
 
@@ -33,6 +38,8 @@ private:
     void toFile(const QDir& folder, const QDateTime& now, const Layout& layout);
     void toPrinter(const Layout& layout);
     void require(bool success) const;
+    /// Until the condition holds, under the lock; `meanwhile` is called without it every few milliseconds.
+    void whileWaiting(const std::function<void()>& meanwhile, const std::function<bool()>& until);
     void send(std::optional<Page> page);
     /// On the painting thread, until it is told that there are no more pages or to give up.
     void paint();
@@ -49,8 +56,11 @@ private:
     std::condition_variable m_changed;
     /// Pages to paint, and an empty one after the last.
     std::deque<std::optional<Page>> m_waiting;
+    /// How many may wait before the next is held back.
+    size_t m_room;
     bool m_abandoned = false;
     bool m_failed = false;
+    bool m_painted = false;
     std::thread m_painting;
 };
 

@@ -224,5 +224,49 @@ TEST_F(DocumentTest, AJobThatFailsHalfWaySaysWhyAndLeavesNoFile)
     EXPECT_TRUE(printer.take().empty());
 }
 
+/// A run fed piece by piece, as the mass printing feeds it, with far more pages in each than are laid out
+/// ahead of the painting.
+TEST_F(DocumentTest, ARunOfPiecesNumbersItsPagesOnAndAFailureInThePaintingLeavesNoFile)
+{
+    const auto run = [&] {
+        PrintRun job(session, cursors, statement());
+        const auto eachPiece = [&](const std::function<void()>& use) {
+            for (int piece = 0; piece < 3; ++piece) {
+                duenos.clear();
+                cuotas.clear();
+                for (int owner = 1; owner <= 200; ++owner)
+                    addOwner(piece * 200 + owner, "PEÑA", 1);
+                duenos.first();
+                use();
+            }
+        };
+        eachPiece([&] { job.countPiece(); });
+        eachPiece([&] { job.printPiece(); });
+        return job.finish().pages;
+    };
+    EXPECT_EQ(run(), 600);
+    const Printout printed = printer.takeOne();
+    ASSERT_THAT(printed.pages, testing::SizeIs(600));
+    EXPECT_THAT(printed.pages[399], testing::AllOf(Has("0400 PEÑA"), Has("Página 400 de 600")));
+
+    // The file can't grow past a few pages, as on a full disk.
+    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit{};
+    getrlimit(RLIMIT_FSIZE, &limit);
+    const rlimit before = limit;
+    limit.rlim_cur = 30'000;
+    setrlimit(RLIMIT_FSIZE, &limit);
+    QString refusal;
+    try {
+        run();
+    } catch (const Refusal& failure) {
+        refusal = failure.message.text;
+    }
+    setrlimit(RLIMIT_FSIZE, &before);
+    std::signal(SIGXFSZ, signal);
+    EXPECT_THAT(refusal, Has("No se pudo guardar el reporte en la carpeta"));
+    EXPECT_TRUE(printer.take().empty());
+}
+
 } // namespace
 } // namespace vask::test
