@@ -36,8 +36,13 @@ until_true() {
     done
 }
 
+# The title of the window that has the keyboard: the one to which the X server sends the keys, once
+# the window manager has made it the active one too. The active one alone may be a window already
+# gone, as the last one of the program that has just ended, whose number a new window now carries.
 active_title() {
-    xdotool getactivewindow getwindowname 2>/dev/null
+    local focus active
+    focus=$(xdotool getwindowfocus 2>/dev/null) && active=$(xdotool getactivewindow 2>/dev/null) &&
+        [[ $focus == "$active" ]] && xdotool getwindowname "$focus" 2>/dev/null
 }
 
 active_is() {
@@ -61,7 +66,8 @@ shown() {
     for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
         titles+=("'$(xdotool getwindowname "$id" 2>/dev/null)'")
     done
-    echo "${titles[*]:-nothing}; the focus is on '$(active_title)'"
+    echo "${titles[*]:-nothing}; the keys go to '$(xdotool getwindowfocus getwindowname 2>/dev/null)'," \
+        "the active window is '$(xdotool getactivewindow getwindowname 2>/dev/null)'"
 }
 
 # in_window TITLE KEYS...: waits until the window manager has given the window the focus, as a clerk
@@ -110,13 +116,16 @@ geometry() {
          /Width:/ { w = $NF } END { print x, y, w }' <<<"$info"
 }
 
-# The menu bar and most of the edit toolbar, as the screen shows them.
-readonly bar_height=50
+# The bars are the menu bar and the edit toolbar; this is most of the toolbar, as the screen shows it.
+# The menu bar is left out: whether it underlines its letters depends on the order in which the program
+# got the last keys, which load changes. A window over the bars reaches the toolbar all the same, since
+# its title bar alone is taller than the menu bar.
+readonly menu_height=22 bar_height=50
 bars() {
     local place x y width
     place=$(geometry "$main") || exit 1
     read -r x y width <<<"$place"
-    import -silent -window root -crop "${width}x$bar_height+$x+$y" "$1"
+    import -silent -window root -crop "${width}x$((bar_height - menu_height))+$x+$((y + menu_height))" "$1"
 }
 
 # The program draws what a change of the focus or a closed menu leaves when it next gets its turn:
