@@ -117,9 +117,9 @@ geometry() {
 }
 
 # The bars are the menu bar and the edit toolbar; this is most of the toolbar, as the screen shows it.
-# The menu bar is left out: whether it underlines its letters depends on the order in which the program
-# got the last keys, which load changes. A window over the bars reaches the toolbar all the same, since
-# its title bar alone is taller than the menu bar.
+# The menu bar is left out: whether it underlines its letters changes with the keys the program got
+# last, so that under load one picture may show them and the next not, with nothing over the bars. A
+# window over the bars reaches the toolbar all the same, since its title bar alone is taller.
 readonly menu_height=22 bar_height=50
 bars() {
     local place x y width
