@@ -96,6 +96,12 @@ bool Declaracion::numeroOcupado() const
     return expedientes::numeroOcupado(m_conexion, clave(), SQLPredio_Expediente["numero_declaracion"]);
 }
 
+db::Ahead Declaracion::consultarNumero() const
+{
+    return expedientes::numeroOcupadoAdelantado(m_conexion, clave(),
+                                                SQLPredio_Expediente["numero_declaracion"]);
+}
+
 void Declaracion::vaciar()
 {
     for (Cursor* copia : copias())
@@ -225,16 +231,31 @@ Record Declaracion::lugar() const
 
 void Declaracion::predio_maximo()
 {
+    asentarPredio(consultarPredio());
+}
+
+Declaracion::ConsultaDelPredio Declaracion::consultarPredio()
+{
     // An untouched address keeps its property, even if the register has corrected that since the load.
     if (std::ranges::none_of(
             std::array{&SQLCuadra_Lado, &SQLCuadra_Lado_Catastro, &SQLPredio_Ubicacion, &SQLPredio},
             &Cursor::hasPending))
-        return leerArancel();
-    const auto predio = ubicaciones::identificar(m_conexion, lugar(), SQLPredio["predio_id"]);
-    if (!predio)
-        return olvidarCodigo();
-    asentar(*predio);
-    leerArancel();
+        return {false, ubicaciones::arancelAdelantado(m_conexion, SQLCuadra_Lado["cuadra_lado_id"], m_ano)};
+    return {true, ubicaciones::identificar(m_conexion, lugar(), SQLPredio["predio_id"], m_ano)};
+}
+
+void Declaracion::asentarPredio(ConsultaDelPredio consulta)
+{
+    const db::Result filas = consulta.filas.take();
+    if (consulta.identifica) {
+        const auto predio = ubicaciones::identidad(filas);
+        if (!predio)
+            return olvidarCodigo();
+        asentar(*predio);
+    }
+    // The tariff of the block side that the address stands on now.
+    SQLPredio_Resumen.set("arancel", ubicaciones::arancelDe(filas));
+    fijarAno();
 }
 
 void Declaracion::asentar(const ubicaciones::Identidad& predio)

@@ -70,6 +70,8 @@ public:
         return motivo() == motivo::adquisicion || motivo() == motivo::transferencia;
     }
     bool numeroOcupado() const;
+    /// The same, sent ahead; its answer is true or false.
+    db::Ahead consultarNumero() const;
     Value estadoProceso() const { return SQLPredio_Resumen["estado_proceso"]; }
 
     // Whole declarations. One that cannot be started or loaded leaves the model empty.
@@ -95,6 +97,13 @@ public:
     bool predioInafecto() const { return SQLPredio["es_inafecto"].flag(); }
     /// Settles the code and the tariff for the address as it stands; no code when it is not of the cadastre.
     void predio_maximo();
+    /// The same in two steps, so that its read can go to the server with others.
+    struct ConsultaDelPredio {
+        bool identifica;
+        db::Ahead filas;
+    };
+    ConsultaDelPredio consultarPredio();
+    void asentarPredio(ConsultaDelPredio consulta);
     void olvidarCodigo();
     void tomarPredio(const Value& predio_id);
 

@@ -29,14 +29,14 @@ Message alUsuario(const QString& texto)
     return {texto, Message::Warning, "Mensaje de Usuario"};
 }
 
-std::optional<Falta> enLaDeclaracion(Declaracion& dj)
+std::optional<Falta> enLaDeclaracion(Declaracion& dj, bool numeroOcupado)
 {
     Cursor& e = dj.SQLPredio_Expediente;
     const bool condominio = e["condicion_propietario"] == condomino;
     const bool malPorcentaje = !porcentajeValido(e["porcentaje_copropiedad"]);
     if (const auto falta = primera(
             {{e["numero_declaracion"].isEmpty(), "Ingrese el Número de Declaración", "txtExpediente"},
-             {dj.numeroOcupado(), numeroRepetido, "txtExpediente"},
+             {numeroOcupado, numeroRepetido, "txtExpediente"},
              {e["fecha_recepcion"].isEmpty(), "Ingrese Fecha de la Declaración", "txtFecha_Creacion"},
              {e["tipo_pupr"].isEmpty(), "Ingrese el Tipo de Declaración Jurada Predio Urbano/Predio Rural",
               "txttipo_pupr"},
@@ -133,10 +133,15 @@ std::optional<Falta> validacion(Declaracion& dj)
         return Falta{informa("Registro se encuentra Eliminado. No se puede Actualizar")};
 
     if (dj.editable(Pagina::Datos)) {
-        for (const auto seccion : {enLaDeclaracion, enLaUbicacion, enElPredio, enLosTransfirientes})
+        // The reads of the property and of the number go to the server together, ahead of the rules.
+        Declaracion::ConsultaDelPredio predio = dj.consultarPredio();
+        db::Ahead numero = dj.consultarNumero();
+        if (const auto falta = enLaDeclaracion(dj, numero.take().value(0, 0).flag()))
+            return falta;
+        for (const auto seccion : {enLaUbicacion, enElPredio, enLosTransfirientes})
             if (const auto falta = seccion(dj))
                 return falta;
-        dj.predio_maximo();
+        dj.asentarPredio(std::move(predio));
     }
     if (dj.editable(Pagina::Construccion))
         if (const auto falta = enLaConstruccion(dj))

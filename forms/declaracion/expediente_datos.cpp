@@ -44,12 +44,23 @@ db::Query delContribuyente(qint64 propietario, int ano, Clase clase)
             {{"propietario", propietario}, {"ano", ano}, {"informativa", clase == Clase::Informativa}}};
 }
 
+namespace {
+
+const QString otraConElNumero = R"(SELECT FROM predio_expediente
+                                    WHERE sec_ejec = :sec_ejec AND ano_declaracion = :ano
+                                      AND numero_declaracion = :numero AND predio_expediente_id <> :id)";
+
+} // namespace
+
 bool numeroOcupado(db::Executor& db, const Clave& clave, const Value& numero)
 {
-    return db.exists(R"(SELECT FROM predio_expediente
-                         WHERE sec_ejec = :sec_ejec AND ano_declaracion = :ano AND numero_declaracion = :numero
-                           AND predio_expediente_id <> :id)",
-                     Record(clave).set("numero", numero.trimmed()));
+    return db.exists(otraConElNumero, Record(clave).set("numero", numero.trimmed()));
+}
+
+db::Ahead numeroOcupadoAdelantado(db::Connection& db, const Clave& clave, const Value& numero)
+{
+    return db.queryAhead("SELECT EXISTS (" + otraConElNumero + ")",
+                         Record(clave).set("numero", numero.trimmed()));
 }
 
 std::optional<Record> cabecera(db::Executor& db, qint64 id)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "db/executor.h"
+#include "db/connection.h"
 #include "declaracion/codigos.h"
 
 /// Reading declarations, locking them and having them assessed.
@@ -23,6 +23,8 @@ int regionNatural(db::Executor& db);
 db::Query delContribuyente(qint64 propietario, int ano, Clase clase);
 /// A declaration other than this one, in any state, has the number in that year.
 bool numeroOcupado(db::Executor& db, const Clave& clave, const Value& numero);
+/// The same, sent ahead; its answer is true or false.
+db::Ahead numeroOcupadoAdelantado(db::Connection& db, const Clave& clave, const Value& numero);
 
 std::optional<Record> cabecera(db::Executor& db, qint64 id);
 /// The titular or the spouse, with document, names and tax status.

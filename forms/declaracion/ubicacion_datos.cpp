@@ -33,13 +33,26 @@ db::Result enlacesDeLaManzana(db::Executor& db, const Record& lugar)
                     lugar);
 }
 
+namespace {
+
+const QString arancelDelLado = R"(SELECT arancel FROM arancel_cuadra_lado
+                                   WHERE sec_ejec = :sec_ejec AND cuadra_lado_id = :lado AND ano_aplicacion = :ano)";
+
+} // namespace
+
 Decimal arancel(db::Executor& db, const Value& cuadra_lado_id, int ano)
 {
-    return db
-        .scalar(R"(SELECT arancel FROM arancel_cuadra_lado
-                    WHERE sec_ejec = :sec_ejec AND cuadra_lado_id = :lado AND ano_aplicacion = :ano)",
-                {{"lado", cuadra_lado_id}, {"ano", ano}})
-        .number();
+    return db.scalar(arancelDelLado, {{"lado", cuadra_lado_id}, {"ano", ano}}).number();
+}
+
+db::Ahead arancelAdelantado(db::Connection& db, const Value& cuadra_lado_id, int ano)
+{
+    return db.queryAhead(arancelDelLado, {{"lado", cuadra_lado_id}, {"ano", ano}});
+}
+
+Decimal arancelDe(const db::Result& filas)
+{
+    return filas.isEmpty() ? Decimal() : filas[0]["arancel"].number();
 }
 
 std::optional<Record> predio(db::Executor& db, const Value& id)
@@ -82,21 +95,25 @@ Record valoresDeIdentificacion(const Record& lugar, const Value& preferido)
     return conTextosLimpios(lugar).with({{"km", lugar["km"].integer()}, {"preferido", preferido.integer()}});
 }
 
-std::optional<Identidad> identidadDe(const db::Result& filas)
-{
-    if (filas.isEmpty())
-        return {};
-    const Record fila = filas[0];
-    return Identidad{fila["predio_id"].integer(), fila["cuadra_lado_id"].integer(),
-                     fila["secuencia"].integer()};
-}
-
 } // namespace
 
-std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, const Value& preferido)
+db::Ahead identificar(db::Connection& db, const Record& lugar, const Value& preferido, int ano)
 {
     // Kept: its plan takes several times as long to make as to run.
-    return identidadDe(db.queryPrepared(identificacion, valoresDeIdentificacion(lugar, preferido)));
+    return db.queryAheadPrepared(
+        "SELECT *, (SELECT arancel FROM arancel_cuadra_lado a WHERE a.sec_ejec = :sec_ejec"
+        " AND a.cuadra_lado_id = identidad.cuadra_lado_id AND a.ano_aplicacion = :ano) AS arancel FROM (" +
+            identificacion + ") AS identidad",
+        valoresDeIdentificacion(lugar, preferido).with({{"ano", ano}}));
+}
+
+std::optional<Identidad> identidad(const db::Result& identificada)
+{
+    if (identificada.isEmpty())
+        return {};
+    const Record fila = identificada[0];
+    return Identidad{fila["predio_id"].integer(), fila["cuadra_lado_id"].integer(),
+                     fila["secuencia"].integer()};
 }
 
 Identidad registrar(db::Transaction& tx, const Record& lugar, Identidad propuesta)
@@ -109,7 +126,7 @@ Identidad registrar(db::Transaction& tx, const Record& lugar, Identidad propuest
         "SELECT *, CASE WHEN predio_id IS NULL THEN nextval('predio_seq') END AS nuevo FROM (" +
             identificacion + ") AS identidad",
         valoresDeIdentificacion(lugar, {}));
-    if (const auto actual = identidadDe(filas); actual && actual->predio_id != 0)
+    if (const auto actual = identidad(filas); actual && actual->predio_id != 0)
         return *actual;
 
     propuesta.predio_id = filas.isEmpty() ? tx.nextValue("predio_seq") : filas[0]["nuevo"].integer();

@@ -23,9 +23,15 @@ struct Identidad {
     qint64 secuencia = 0;
 };
 
-/// Nothing when the codes name no block side with that cadastral pair. Of several properties at one address
-/// it is the `preferido`, or else the oldest.
-std::optional<Identidad> identificar(db::Executor& db, const Record& lugar, const Value& preferido);
+/// Sends ahead which property the address stands for, with the tariff of its block side in the year, which
+/// `identidad` and `arancelDe` read. Of several properties at one address it is the `preferido`, or else the
+/// oldest.
+db::Ahead identificar(db::Connection& db, const Record& lugar, const Value& preferido, int ano);
+/// Nothing when the codes named no block side with that cadastral pair.
+std::optional<Identidad> identidad(const db::Result& identificada);
+/// The block side's tariff, sent ahead; `arancelDe` reads it.
+db::Ahead arancelAdelantado(db::Connection& db, const Value& cuadra_lado_id, int ano);
+Decimal arancelDe(const db::Result& filas);
 
 /// Creates the property, unless another workstation has just done so.
 Identidad registrar(db::Transaction& tx, const Record& lugar, Identidad propuesta);

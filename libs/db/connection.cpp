@@ -163,6 +163,16 @@ void Connection::close()
 
 Ahead Connection::queryAhead(const QString& sql, const Record& parameters)
 {
+    return sendAhead(sql, parameters, false);
+}
+
+Ahead Connection::queryAheadPrepared(const QString& sql, const Record& parameters)
+{
+    return sendAhead(sql, parameters, true);
+}
+
+Ahead Connection::sendAhead(const QString& sql, const Record& parameters, bool kept)
+{
     if (m_transaction)
         throw std::logic_error("Una consulta adelantada no entra en una transacción");
     if (m_ahead.empty()) {
@@ -172,13 +182,36 @@ Ahead Connection::queryAhead(const QString& sql, const Record& parameters)
             throw connectionLost(sql);
         }
     }
-    const Bound bound = bind(sql, parameters, m_standing);
     auto state = std::make_shared<Ahead::State>(this, sql);
+    state->kept = kept;
+    bool sent = true;
+    Bound bound;
+    if (!kept) {
+        bound = bind(sql, parameters, m_standing);
+        sent = PQsendQueryParams(m_handle.get(), bound.sql, static_cast<int>(bound.values.size()), nullptr,
+                                 bound.values.data(), nullptr, nullptr, 0);
+    } else {
+        Prepared statement = m_prepared.value(sql);
+        // One prepared by a statement still on its way serves as well.
+        for (const std::shared_ptr<Ahead::State>& before : m_ahead)
+            if (statement.name.isEmpty() && before->sql == sql && !before->preparing.isEmpty())
+                statement = {before->preparing, before->names};
+        if (statement.name.isEmpty()) {
+            const Numbered numbered = numberParameters(sql);
+            statement = {"vask_" + QByteArray::number(++m_lastPrepared), numbered.names};
+            state->preparing = statement.name;
+            state->names = statement.names;
+            sent = PQsendPrepare(m_handle.get(), statement.name, numbered.sql.toUtf8(),
+                                 static_cast<int>(statement.names.size()), nullptr);
+        }
+        bound = bindValues(statement.names, parameters, m_standing);
+        sent =
+            sent && PQsendQueryPrepared(m_handle.get(), statement.name, static_cast<int>(bound.values.size()),
+                                        bound.values.data(), nullptr, nullptr, 0);
+    }
     m_ahead.push_back(state);
     // Each with its own synchronisation, so that it commits, or fails, alone, as any other statement.
-    if (!PQsendQueryParams(m_handle.get(), bound.sql, static_cast<int>(bound.values.size()), nullptr,
-                           bound.values.data(), nullptr, nullptr, 0) ||
-        !PQpipelineSync(m_handle.get())) {
+    if (!sent || !PQpipelineSync(m_handle.get())) {
         close();
         throw connectionLost(sql);
     }
@@ -187,27 +220,36 @@ Ahead Connection::queryAhead(const QString& sql, const Record& parameters)
 
 void Connection::settleAhead()
 {
+    // As the driver's own wait does, the last of a statement's results answers for it.
+    const auto answer = [this] {
+        Answer last(nullptr, PQclear);
+        while (pg_result* next = PQgetResult(m_handle.get()))
+            last.reset(next);
+        return last;
+    };
     while (!m_ahead.empty()) {
         const std::shared_ptr<Ahead::State> state = m_ahead.front();
         m_ahead.pop_front();
         state->connection = nullptr;
-        // As the driver's own wait does, the last of the results answers; the synchronisation follows.
-        PGresult* last = nullptr;
-        while (PGresult* next = PQgetResult(m_handle.get())) {
-            PQclear(last);
-            last = next;
-        }
-        PGresult* sync = PQgetResult(m_handle.get());
-        const bool synchronised = PQresultStatus(sync) == PGRES_PIPELINE_SYNC;
-        PQclear(sync);
+        const bool preparing = !state->preparing.isEmpty();
+        Answer preparation = preparing ? answer() : Answer(nullptr, PQclear);
+        Answer last = answer();
+        // The synchronisation follows.
+        const Answer sync(PQgetResult(m_handle.get()), PQclear);
         try {
-            if (!last || !synchronised) {
-                PQclear(last);
+            if (!last || (preparing && !preparation) || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) {
                 close();
                 throw connectionLost(state->sql);
             }
-            state->rows = outcome(last, state->sql);
-        } catch (const Error&) {
+            if (preparing) {
+                outcome(preparation.release(), state->sql);
+                m_prepared.insert(state->sql, {state->preparing, state->names});
+            }
+            state->rows = outcome(last.release(), state->sql);
+        } catch (const Error& error) {
+            // As in sendPrepared; it did nothing, but it is not repeated here, among others on their way.
+            if (state->kept && error.sqlState() == "0A000")
+                m_prepared.remove(state->sql);
             state->failure = std::current_exception();
         }
     }

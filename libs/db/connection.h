@@ -39,6 +39,10 @@ private:
         QString sql;
         std::optional<Result> rows;
         std::exception_ptr failure;
+        bool kept = false;
+        /// For a kept statement that goes with its preparation: the name and values that it is prepared with.
+        QByteArray preparing = {};
+        QStringList names = {};
     };
     explicit Ahead(std::shared_ptr<State> state) : m_state(std::move(state)) {}
 
@@ -72,6 +76,9 @@ public:
     /// once, each answered in turn. The next statement on this connection, or Ahead::take, waits for them
     /// first.
     Ahead queryAhead(const QString& sql, const Record& parameters = {});
+    /// As queryAhead, for a statement kept as queryPrepared keeps it, prepared in the same round trip the
+    /// first time. One whose rows changed shape fails, and is parsed again at its next run.
+    Ahead queryAheadPrepared(const QString& sql, const Record& parameters = {});
 
     /// The transaction that is open, if any.
     Transaction* transaction() const { return m_transaction; }
@@ -81,6 +88,7 @@ private:
     friend class Ahead;
 
     bool isAlive() const;
+    Ahead sendAhead(const QString& sql, const Record& parameters, bool kept);
     Result send(const QString& sql, const Record& parameters);
     /// As send, by the statement kept for `sql`, prepared first if there is none.
     Result sendPrepared(const QString& sql, const Record& parameters);

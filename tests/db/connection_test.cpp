@@ -216,6 +216,21 @@ TEST_F(Connection, HeldBackWritesArePreparedOnceAndAFailureAmongThemCommitsNothi
     EXPECT_EQ(preparations(), 2);
 }
 
+TEST_F(Connection, AKeptStatementSentAheadIsPreparedWithItsFirstRunAndOnlyOnce)
+{
+    connection->insert("t", {{"id", 1}, {"nombre", "uno"}});
+    const QString nombre = "SELECT nombre FROM t WHERE id = :id";
+    db::Ahead primera = connection->queryAheadPrepared(nombre, {{"id", 1}});
+    db::Ahead fallida = connection->queryAheadPrepared("SELECT nada FROM t WHERE id = :id", {{"id", 1}});
+    db::Ahead segunda = connection->queryAheadPrepared(nombre, {{"id", 2}});
+    EXPECT_EQ(failureOf([&] { fallida.take(); }).sqlState(), "42703");
+    EXPECT_EQ(primera.take().value(0, 0), "uno");
+    EXPECT_TRUE(segunda.take().isEmpty());
+    EXPECT_EQ(connection->queryPrepared(nombre, {{"id", 1}}).value(0, 0), "uno");
+    EXPECT_EQ(connection->scalar("SELECT count(*) FROM pg_prepared_statements"), 1)
+        << "the refused one is not kept";
+}
+
 TEST_F(Connection, ACommitWithoutAnAnswerAsksTheClerkToCheckBeforeRepeating)
 {
     db::Transaction tx(*connection);
