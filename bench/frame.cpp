@@ -36,13 +36,16 @@ struct Sample {
     BareConnection bare{database.settings("vask_admin")};
 };
 
-// A cursor filled from a query, against the driver's bare fetch of the same rows; its memory against what
-// that fetch raises.
+// A cursor filled from a query, against the driver's bare fetch of the same rows, in turns after one of each
+// that warms both up; its memory against what that fetch raises.
 const Measure cursorFill("frame.cursor", [] {
     const Sample sample(200'000);
     const auto fill = [&] { Cursor("Muestra").fill(*sample.connection, {everyRow}); };
     const auto fetch = [&] { sample.bare.fetch(everyRow); };
-    atMost(2, "frame.cursor fill of 200,000 rows", timeOf(fill), timeOf(fetch));
+    fill();
+    fetch();
+    const auto best = bestInTurns({[&] { return timeOf(fill, 1); }, [&] { return timeOf(fetch, 1); }}, 3);
+    atMost(2, "frame.cursor fill of 200,000 rows", best[0], best[1]);
     atMost(2, "frame.cursor memory", memoryOf(fill), memoryOf(fetch));
 });
 

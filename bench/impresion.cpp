@@ -218,7 +218,7 @@ std::pair<QStringList, QStringList> readsOfTheScreen(db::Connection& connection)
 
 /// The work of a choice in the first list with nothing around it, on candidates whose entries are numbered
 /// beforehand: the entries of every other list among the candidates that it lets through, in order, put into
-/// boxes.
+/// the boxes whose lists they change, as the screen leaves alone a list that offers what it did.
 class BareChoice {
 public:
     explicit BareChoice(const BareConnection::Rows& rows) : m_texts(impresion::criterios().size())
@@ -261,8 +261,12 @@ public:
                 if (present[list - 1][entry])
                     shown << m_texts[list][entry];
             shown.sort();
+            shown.prepend("Todas");
+            if (shown == m_shown[list - 1])
+                continue;
             m_boxes[list - 1]->clear();
-            m_boxes[list - 1]->addItems(QStringList{"Todas"} + shown);
+            m_boxes[list - 1]->addItems(shown);
+            m_shown[list - 1] = std::move(shown);
         }
     }
 
@@ -270,11 +274,14 @@ private:
     std::vector<std::vector<QString>> m_texts;
     std::vector<std::vector<int>> m_candidates;
     std::vector<std::unique_ptr<QComboBox>> m_boxes;
+    std::vector<QStringList> m_shown = std::vector<QStringList>(m_texts.size() - 1);
 };
 
 // Opening, and the first choice, which waits for the rest, against the same statements fetched bare (and for
 // the choice the same work in plain containers); a later choice against that work alone, whose floor is the
-// lists that the choice lets through, found in plain containers and put into boxes that are never shown.
+// lists that the choice lets through, found in plain containers and put into the boxes they change, boxes
+// that are never shown. Its goal leaves room for what the floor does not do: the screen draws itself again
+// after each key, about as long as the rest of the choice.
 const Measure selection("impresion.seleccion", [] {
     const test::TestDatabase& database = city(metropolis, Records::Declarations);
     const BareConnection bare(database.settings());
@@ -371,6 +378,8 @@ const Measure massRun("impresion.masiva", [] {
         QPainter painter(&view);
         painter.scale(0.5, 0.5);
         const int lastPage = document.pageCount() - 1;
+        // A page of the preview is drawn from where it starts, whatever comes before it: the last page is
+        // weighed against the first.
         atMost(2, "impresion.masiva preview, last and first page",
                timeOf([&] { document.drawPage(painter, lastPage); }),
                timeOf([&] { document.drawPage(painter, 0); }));
@@ -411,6 +420,8 @@ const Measure massRun("impresion.masiva", [] {
     pages = pagesPrinted(desk);
     atMost(2, "impresion.masiva memory, 10,000 declarations to PDF", memory,
            barePrint(desk, samples, pages).memory);
+    // Against a second: a window that draws nothing for longer looks hung to the clerk; nothing bare
+    // repaints a window while it prints.
     atMost(1, "impresion.masiva longest without repainting", pause, {1000, "ms"});
     // On both sides of the long run, during which the machine may have grown busier or quieter.
     const double small = (before + printThousand()) / 2;
@@ -433,7 +444,7 @@ const Measure massRun("impresion.masiva", [] {
 // pages, into a PDF of its own, each on a thread of its own and both at once, as the program writes them: the
 // room that the two PDFs of that many pages need, and nothing of the data. The peak of the whole process, the
 // open list of every candidate included, is against the goal itself. Each runs once, since the two take a
-// quarter of an hour together; their times are told.
+// quarter of an hour together; their speeds are weighed, and their times told.
 const Measure wholeCity("impresion.ciudad", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
@@ -455,6 +466,8 @@ const Measure wholeCity("impresion.ciudad", [] {
     atMost(1, "impresion.ciudad peak of the process, " + all + " to PDF, against the goal", peak,
            {150, "MB"});
     atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.memory);
+    const auto speed = [&](const Figure& time) { return Figure{total(pages) / time.value * 1e3, "pages/s"}; };
+    atLeast(0.9, "impresion.ciudad " + all + " declarations to PDF", speed(time), speed(bare.time));
     withoutGoal(QString("impresion.ciudad time, %1 pages").arg(total(pages)), {time.value / 60e3, "min"});
     withoutGoal("impresion.ciudad time of the bare program", {bare.time.value / 60e3, "min"});
 });

@@ -147,7 +147,9 @@ const Measure realProgram("launcher.program", [] {
 double heapInUse()
 {
     malloc_trim(0);
-    return mallinfo2().uordblks / 1048576.0;
+    // Blocks in use, and the large ones that the allocator maps on their own, as a picture's pixels are.
+    const auto in = mallinfo2();
+    return double(in.uordblks + in.hblkhd) / 1048576.0;
 }
 
 // Every screen of the menu, on the city, from the command that the menu runs until it waits for the clerk.
