@@ -56,14 +56,34 @@ protected:
         return printer.takeOne();
     }
 
-    QString refusalOf(const Layout& layout)
+    static QString refusalOf(const std::function<void()>& work)
     {
         try {
-            Document(session, cursors, {layout}).print();
+            work();
         } catch (const Refusal& refusal) {
             return refusal.message.text;
         }
         return {};
+    }
+
+    QString refusalOf(const Layout& layout)
+    {
+        return refusalOf([&] { Document(session, cursors, {layout}).print(); });
+    }
+
+    /// The refusal of the work when the file can't grow past a few pages, as on a full disk.
+    static QString refusalOnAFullDisk(const std::function<void()>& work)
+    {
+        const auto signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit{};
+        getrlimit(RLIMIT_FSIZE, &limit);
+        const rlimit before = limit;
+        limit.rlim_cur = 30'000;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        const QString refusal = refusalOf(work);
+        setrlimit(RLIMIT_FSIZE, &before);
+        std::signal(SIGXFSZ, signal);
+        return refusal;
     }
 
     QTemporaryDir home;
@@ -210,17 +230,8 @@ TEST_F(DocumentTest, AJobThatFailsHalfWaySaysWhyAndLeavesNoFile)
     EXPECT_EQ(refusalOf(failsWhenDrawn), "La nota final no se puede leer");
     EXPECT_TRUE(printer.take().empty());
 
-    // The file can't grow past a few pages, as on a full disk.
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit before = limit;
-    limit.rlim_cur = 30'000;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    const QString refusal = refusalOf(statement());
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, signal);
-    EXPECT_THAT(refusal, Has("No se pudo guardar el reporte en la carpeta"));
+    EXPECT_THAT(refusalOnAFullDisk([&] { Document(session, cursors, {statement()}).print(); }),
+                Has("No se pudo guardar el reporte en la carpeta"));
     EXPECT_TRUE(printer.take().empty());
 }
 
@@ -249,22 +260,7 @@ TEST_F(DocumentTest, ARunOfPiecesNumbersItsPagesOnAndAFailureInThePaintingLeaves
     ASSERT_THAT(printed.pages, testing::SizeIs(600));
     EXPECT_THAT(printed.pages[399], testing::AllOf(Has("0400 PEÑA"), Has("Página 400 de 600")));
 
-    // The file can't grow past a few pages, as on a full disk.
-    const auto signal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit{};
-    getrlimit(RLIMIT_FSIZE, &limit);
-    const rlimit before = limit;
-    limit.rlim_cur = 30'000;
-    setrlimit(RLIMIT_FSIZE, &limit);
-    QString refusal;
-    try {
-        run();
-    } catch (const Refusal& failure) {
-        refusal = failure.message.text;
-    }
-    setrlimit(RLIMIT_FSIZE, &before);
-    std::signal(SIGXFSZ, signal);
-    EXPECT_THAT(refusal, Has("No se pudo guardar el reporte en la carpeta"));
+    EXPECT_THAT(refusalOnAFullDisk([&] { run(); }), Has("No se pudo guardar el reporte en la carpeta"));
     EXPECT_TRUE(printer.take().empty());
 }
 
