@@ -1,6 +1,7 @@
 #include "report/document.h"
 
 #include "report/page_view.h"
+#include "report/print_job.h"
 #include "reports/estilo.h"
 #include "support/clerk.h"
 #include "support/pdf.h"
@@ -262,6 +263,30 @@ TEST_F(DocumentTest, ARunOfPiecesNumbersItsPagesOnAndAFailureInThePaintingLeaves
 
     EXPECT_THAT(refusalOnAFullDisk([&] { run(); }), Has("No se pudo guardar el reporte en la carpeta"));
     EXPECT_TRUE(printer.take().empty());
+}
+
+/// A wait for room ends when the painting has failed, and says so, even with more pages waiting than the
+/// room asked for would leave.
+TEST_F(DocumentTest, AWaitForRoomEndsInTheRefusalWhenThePaintingHasFailed)
+{
+    EXPECT_THAT(refusalOnAFullDisk([&] {
+                    report::PrintJob job(session, statement());
+                    // The first page takes long to paint, so that the pages handed over meanwhile fill the
+                    // room, and are still waiting when the file outgrows the disk some pages on.
+                    report::Band texts;
+                    for (int line = 0; line < 300; ++line)
+                        texts.text(0, line * 10, 1800, QString("Línea %1 ").arg(line).repeated(8));
+                    job.nextPage().put(texts, {});
+                    const QString failed = refusalOf([&] {
+                        for (;;)
+                            job.nextPage();
+                    });
+                    EXPECT_THAT(failed, Has("No se pudo guardar el reporte en la carpeta"));
+                    // The failure is known before the wait begins, so a wait that goes on has overlooked it.
+                    job.makeRoomFor(160,
+                                    [] { throw std::logic_error("the wait went on after the failure"); });
+                }),
+                Has("No se pudo guardar el reporte en la carpeta"));
 }
 
 } // namespace
