@@ -315,16 +315,28 @@ TEST_F(Debt, ABracketOfBlockSidesReachesOnlyItsProperties)
     }
 }
 
-/// A bracket weighs as it stands after every change that the norms' screens make to it: its window moved, its
-/// block sides dropped, moved or emptied, its instalment removed.
+/// A bracket weighs as it stands after every change that the norms' screens, or an administrator, make to it:
+/// its window moved, its block sides dropped, added, moved or emptied, its instalment removed. The look-up
+/// that tells the debts which instalments have a benefit stands after each as a rebuild would leave it: one
+/// that lets through more than it should costs only time, but one that lets through less loses a benefit.
 TEST_F(Debt, ABracketChangedAfterwardsWeighsAsItNowStands)
 {
     on("2026-06-28");
     cuenta(2);
     const Cuenta withoutProperty = cuenta();
     given(QString("DELETE FROM cta_cte_renta_dj WHERE cta_cte_renta_id = %1").arg(withoutProperty.id));
+    const auto gate = [&] {
+        return rows(
+            "SELECT concat_ws('|', sec_ejec, tributo, ano_aplicacion, cuota, vigencia_inicio, vigencia_fin, "
+            "para_todos) FROM pago.cuota_beneficiada ORDER BY 1");
+    };
     for (const QString kind : {"descuento", "amnistia"}) {
         beneficio(kind, 1, {{"importe", 10}, {"vigencia_inicio", "2026-07-01"}}, 1);
+        // Another bracket, of nothing but what is moved to it.
+        insert(kind + "_tramo", {{"tributo", 1}, {"ano_aplicacion", 2026}, {"tramo", 2}});
+        const QString toTheFirst = "INSERT INTO %1_cuadra_lado (sec_ejec, tributo, ano_aplicacion, tramo, "
+                                   "cuadra_lado_id) SELECT sec_ejec, tributo, ano_aplicacion, tramo, %2 "
+                                   "FROM %1_tramo WHERE tramo = 1";
         const struct {
             const char* what;
             QString change;
@@ -334,12 +346,11 @@ TEST_F(Debt, ABracketChangedAfterwardsWeighsAsItNowStands)
             {"not yet in force", "", "0.00", "0.00"},
             {"its window opened", "UPDATE %1_cuota SET vigencia_inicio = NULL", "100.00", "0.00"},
             {"its block side dropped", "DELETE FROM %1_cuadra_lado", "100.00", "100.00"},
-            {"another block side",
-             "INSERT INTO %1_cuadra_lado (sec_ejec, tributo, ano_aplicacion, tramo, cuadra_lado_id) "
-             "SELECT sec_ejec, tributo, ano_aplicacion, tramo, 2 FROM %1_tramo",
-             "0.00", "0.00"},
+            {"another block side", toTheFirst.arg("%1", "2"), "0.00", "0.00"},
             {"moved to the property's", "UPDATE %1_cuadra_lado SET cuadra_lado_id = 1", "100.00", "0.00"},
             {"its block sides emptied", "TRUNCATE %1_cuadra_lado", "100.00", "100.00"},
+            {"the property's again", toTheFirst.arg("%1", "1"), "100.00", "0.00"},
+            {"moved to another bracket", "UPDATE %1_cuadra_lado SET tramo = 2", "100.00", "100.00"},
             {"its instalment removed", "DELETE FROM %1_cuota", "0.00", "0.00"},
         };
         for (const auto& step : steps) {
@@ -350,8 +361,13 @@ TEST_F(Debt, ABracketChangedAfterwardsWeighsAsItNowStands)
                 << qPrintable(kind) << ": " << step.what;
             EXPECT_EQ(deuda(withoutProperty, 2).section('|', 3, 3), QString(step.withoutProperty))
                 << qPrintable(kind) << ": " << step.what << ", no property";
+            const QStringList kept = gate();
+            admin->query("SELECT pago.reunir_beneficios()");
+            EXPECT_EQ(kept, gate()) << qPrintable(kind) << ": " << step.what;
         }
-        admin->remove(kind + "_tramo", {{"tramo", 1}});
+        admin->remove(kind + "_cuadra_lado", {{"tramo", 2}});
+        for (const int tramo : {1, 2})
+            admin->remove(kind + "_tramo", {{"tramo", tramo}});
     }
 }
 
