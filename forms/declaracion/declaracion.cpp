@@ -83,8 +83,6 @@ bool Declaracion::editable(Pagina pagina) const
 {
     if (m_estado == Estado::Nueva)
         return tieneContribuyente();
-    if (m_estado == Estado::CambiaAmbas)
-        return true;
     return enEdicion() && (m_estado == Estado::CambiaDatos) == (pagina == Pagina::Datos);
 }
 
@@ -205,12 +203,6 @@ void Declaracion::modificar(Pagina pagina)
 {
     m_estado = pagina == Pagina::Datos ? Estado::CambiaDatos : Estado::CambiaConstruccion;
     SQLPredio_Resumen.set("estado_proceso", "N");
-}
-
-void Declaracion::abrir(Pagina pagina)
-{
-    if (enEdicion() && !editable(pagina))
-        m_estado = Estado::CambiaAmbas;
 }
 
 void Declaracion::restaurar()

@@ -20,7 +20,6 @@ enum class Estado {
     // A stored one changes one page at a time.
     CambiaDatos,
     CambiaConstruccion,
-    CambiaAmbas, ///< a change of page 1 that had to take in page 2 for the land area
     RecibeLinea, ///< a line was added without pressing Modify
 };
 
@@ -83,8 +82,6 @@ public:
     void vaciar();
     void tomarContribuyente(const Record& contribuyente);
     void modificar(Pagina pagina);
-    /// Takes the other page into the change under way, which keeps what was typed on the first.
-    void abrir(Pagina pagina);
     void restaurar();
 
     /// Only until a tariff has been read for the year.

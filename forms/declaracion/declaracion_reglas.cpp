@@ -111,7 +111,9 @@ std::optional<Falta> enLaConstruccion(const Declaracion& dj)
         return linea && linea[columna].isEmpty();
     };
     return primera(
-        {{falta("material_predominante"),
+        {{dj.SQLPredio_Expediente["area_terreno"].isEmpty(), "Ingrese el Area del Terreno",
+          "txtArea_terreno"},
+         {falta("material_predominante"),
           alUsuario("Ingrese el material predominante de la construcción...   "), "txtmaterial_predominante"},
          {falta("estado_conservacion"), alUsuario("Ingrese el Estado de Conservación...   "),
           "txtestado_conservacion"},
@@ -140,12 +142,6 @@ std::optional<Falta> validacion(Declaracion& dj)
             if (const auto falta = seccion(dj))
                 return falta;
         dj.asentarPredio(std::move(predio));
-    }
-    // Every save writes the land area, whichever page is being changed. A change of page 1 takes page 2 in,
-    // where the clerk types it beside what is typed already.
-    if (dj.SQLPredio_Expediente["area_terreno"].isEmpty()) {
-        dj.abrir(Pagina::Construccion);
-        return Falta{"Ingrese el Area del Terreno", "txtArea_terreno"};
     }
     if (dj.editable(Pagina::Construccion))
         if (const auto falta = enLaConstruccion(dj))

@@ -13,8 +13,8 @@ struct Falta {
     QString caja = {}; ///< the object name of the box that mends it
 };
 
-/// The first rule that fails on the pages being edited, and the land area on either. It also settles the
-/// property anew, so that what is saved is the address shown.
+/// The first rule that fails on the pages being edited. It also settles the property anew, so that what is
+/// saved is the address shown.
 std::optional<Falta> validacion(Declaracion& dj);
 
 /// A declaration or reception number with its zeros; empty unless its leading digits count above 0.

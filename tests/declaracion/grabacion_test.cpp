@@ -241,24 +241,6 @@ TEST_F(Declarativa, TheSaveAsksForWhatIsMissingInOrder)
                 ElementsAre("1|01/01/1999|24"));
 }
 
-/// Every save writes the land area, so a change of page 1 asks for it too, and opens page 2 to have it typed
-/// beside what was typed on page 1.
-TEST_F(Declarativa, AChangeOfThePropertysDataAsksForTheLandAreaAndKeepsWhatWasTyped)
-{
-    given("UPDATE predio_expediente SET area_terreno = 0 WHERE predio_expediente_id = 35");
-    cargar("0190000023");
-    pulsar(Modificar);
-    type("txtNroRecepcion", "555\n");
-    EXPECT_THAT(grabar(), ElementsAre("Ingrese el Area del Terreno"));
-    EXPECT_EQ(focused(), "txtArea_terreno");
-    type("420\n");
-    alt('D');
-    EXPECT_EQ(text("txtNroRecepcion"), "0000000555");
-    EXPECT_THAT(grabar(), ElementsAre(grabacionSatisfactoria));
-    EXPECT_THAT(guardado("predio_expediente", "numero_recepcion, area_terreno", 35),
-                ElementsAre("0000000555|420.000"));
-}
-
 TEST_F(Declarativa, AnEliminatedDeclarationTakesNoChange)
 {
     given("UPDATE predio_expediente SET estado = 'I' WHERE predio_expediente_id = 14");
