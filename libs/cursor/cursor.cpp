@@ -3,6 +3,8 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 
+#include <atomic>
+#include <mutex>
 #include <numeric>
 
 namespace vask {
@@ -34,11 +36,31 @@ std::vector<ColumnInfo> parseLayout(const QString& layout)
 
 } // namespace
 
-Cursor::Cursor(QString name) : m_name(std::move(name)) {}
+ColumnName::ColumnName(const QString& name) : m_text(name)
+{
+    // Never destroyed: names are few, and a layout may be built on any thread.
+    static auto& numbers = *new QHash<QString, int>;
+    static std::mutex guard;
+    const std::scoped_lock lock(guard);
+    const auto known = numbers.constFind(name);
+    m_number = known != numbers.cend() ? *known : *numbers.insert(name, int(numbers.size()));
+}
+
+Cursor::Cursor(QString name) : m_name(std::move(name))
+{
+    revised();
+}
 
 Cursor::Cursor(QString name, const QString& layout)
     : m_name(std::move(name)), m_columns(parseLayout(layout)), m_local(true)
 {
+    revised();
+}
+
+void Cursor::revised()
+{
+    static std::atomic<quint64> last = 0;
+    m_revision = ++last;
 }
 
 int Cursor::indexOf(const QString& column) const
@@ -51,11 +73,30 @@ int Cursor::indexOf(const QString& column) const
                found == m_columns.end() ? -1 : static_cast<int>(found - m_columns.begin());
 }
 
+int Cursor::indexOf(const ColumnName& column) const
+{
+    const auto number = static_cast<size_t>(column.number());
+    if (number >= m_columnByNumber.size())
+        m_columnByNumber.resize(number + 1, -2);
+    int& index = m_columnByNumber[number];
+    if (index == -2)
+        index = indexOf(column.text());
+    return index;
+}
+
 int Cursor::column(const QString& name) const
 {
     const int index = indexOf(name);
     if (index < 0 && !m_columns.empty())
         throwUnknown("el campo", m_name + '.' + name);
+    return index;
+}
+
+int Cursor::column(const ColumnName& name) const
+{
+    const int index = indexOf(name);
+    if (index < 0 && !m_columns.empty())
+        throwUnknown("el campo", m_name + '.' + name.text());
     return index;
 }
 
@@ -85,6 +126,7 @@ void Cursor::assign(db::Result rows)
 {
     m_columns = rows.columns();
     m_columnBySpelling.clear();
+    m_columnByNumber.clear();
     m_local = false;
     m_slots = std::vector<Slot>(rows.size());
     for (int id = 0; id < rows.size(); ++id)
@@ -109,6 +151,8 @@ void Cursor::release()
 void Cursor::restart()
 {
     ++m_generation;
+    revised();
+    m_relation = {};
     m_view.reset();
     m_indexes.clear();
     m_current = m_parent ? find(parentKey()).m_id : at(0).m_id;
@@ -154,6 +198,7 @@ void Cursor::write(int id, int column, const Value& given)
     };
     const auto placeBefore = m_view ? std::optional(place()) : std::nullopt;
 
+    revised();
     Slot& slot = m_slots[id];
     if (!slot.values)
         slot.values = stored(readAll(id));
@@ -180,6 +225,7 @@ CursorRow Cursor::append(const Record& values)
             slot.values[column] = Decimal().rounded(std::max(m_columns[column].scale, 0));
 
     const CursorRow row(this, static_cast<int>(m_slots.size()) - 1);
+    revised();
     if (m_view && !m_arrangement.filter && !m_arrangement.key)
         m_view->push_back(row.m_id);
     else
@@ -220,6 +266,7 @@ void Cursor::appendFrom(const db::Result& source)
         slot.added = m_buffering != Buffering::None;
     }
     m_results.push_back(source);
+    revised();
     if (m_view && !m_arrangement.filter && !m_arrangement.key)
         for (int id = first; id < std::ssize(m_slots); ++id)
             m_view->push_back(id);
@@ -279,6 +326,7 @@ const std::vector<int>& Cursor::view() const
 
 void Cursor::rearranged()
 {
+    revised();
     m_view.reset();
     m_indexes.clear();
     emit changed();
@@ -435,6 +483,7 @@ void Cursor::relateTo(Cursor& parent, const QStringList& links)
     if (m_parent)
         m_parent->disconnect(this);
     m_parent = &parent;
+    m_relation = {};
     m_links.clear();
     for (const QString& link : links)
         m_links.emplace_back(link.section('=', 0, 0), link.section('=', -1));
@@ -453,9 +502,40 @@ Record Cursor::parentKey() const
     return key;
 }
 
+std::vector<CursorRow> Cursor::related() const
+{
+    const std::vector<int>* ids = relatedIds();
+    if (!ids)
+        return rowsWhere(parentKey());
+    std::vector<CursorRow> rows;
+    rows.reserve(ids->size());
+    for (const int id : *ids)
+        rows.push_back({this, id});
+    return rows;
+}
+
+const std::vector<int>* Cursor::relatedIds() const
+{
+    if (!m_parent)
+        throwUnknown("la relación del cursor", m_name);
+    if (!m_parent->hasCurrent())
+        return nullptr;
+    // A long list that is only looked through keeps no more than a few of them.
+    constexpr size_t rowsKept = 4096;
+    if (m_relation.parent != m_parent || m_relation.parentRevision != m_parent->m_revision ||
+        m_relation.revision != m_revision || m_relation.rows.size() >= rowsKept)
+        m_relation = {m_parent, m_parent->m_revision, m_revision, {}};
+    const auto [kept, isNew] = m_relation.rows.try_emplace(m_parent->m_current);
+    if (isNew)
+        for (const CursorRow& row : rowsWhere(parentKey()))
+            kept->second.push_back(row.m_id);
+    return &kept->second;
+}
+
 void Cursor::followParent()
 {
-    go(m_parent->hasCurrent() ? find(parentKey()) : CursorRow(this, -1));
+    const std::vector<int>* ids = relatedIds();
+    go(ids && !ids->empty() ? CursorRow(this, ids->front()) : CursorRow(this, -1));
 }
 
 } // namespace vask

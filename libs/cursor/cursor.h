@@ -7,10 +7,25 @@
 
 #include <map>
 #include <span>
+#include <unordered_map>
 
 namespace vask {
 
 class Cursor;
+
+/// A column's name as a layout reads it many times: it carries a number of its own, the same for the same
+/// spelling, so that a cursor finds the column by that number once it has looked it up.
+class ColumnName {
+public:
+    ColumnName(const QString& name);
+
+    const QString& text() const { return m_text; }
+    int number() const { return m_number; }
+
+private:
+    QString m_text;
+    int m_number;
+};
 
 /// A handle on one row of a cursor, or on none. Using it does not move the cursor.
 /// No row, or a row of an earlier fill, reads as nulls and ignores writes.
@@ -21,6 +36,7 @@ public:
 
     // Const, so that `row["x"] = 1` does not compile: writing is set().
     const Value operator[](const QString& column) const;
+    const Value operator[](const ColumnName& column) const;
     Value at(int column) const;
     Value asRead(const QString& column) const;
     Record record() const;
@@ -76,11 +92,16 @@ public:
     Cursor(QString name, const QString& layout);
 
     const QString& name() const { return m_name; }
+    /// Changes whenever the rows, their values or their order do, and never with the current row. No two
+    /// states of any cursors have the same.
+    quint64 revision() const { return m_revision; }
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
     /// -1 when there is no such column.
     int indexOf(const QString& column) const;
+    int indexOf(const ColumnName& column) const;
     /// As indexOf, but an unknown column throws once the cursor has its columns.
     int column(const QString& name) const;
+    int column(const ColumnName& name) const;
 
     // Filling. Order, filter, relation and buffering stay; the first row becomes current.
 
@@ -136,6 +157,7 @@ public:
     bool seek(const Record& key) { return go(find(key)); }
 
     const Value operator[](const QString& column) const { return current()[column]; }
+    const Value operator[](const ColumnName& column) const { return current()[column]; }
     Record record() const { return current().record(); }
     void set(const QString& column, const Value& value) { current().set(column, value); }
     void set(const Record& values) { current().set(values); }
@@ -155,7 +177,7 @@ public:
     /// "own=parent's". The relation hides no rows.
     void relateTo(Cursor& parent, const QStringList& links);
     /// The rows that belong to the parent's current row.
-    std::vector<CursorRow> related() const { return rowsWhere(parentKey()); }
+    std::vector<CursorRow> related() const;
 
     // Pending changes.
 
@@ -219,14 +241,19 @@ private:
     void settle(int id);
     void restart();
     void rearranged();
+    void revised();
     void moveTo(int id);
     const std::vector<int>& view() const;
     Record parentKey() const;
+    /// Null when the parent has no current row.
+    const std::vector<int>* relatedIds() const;
     void followParent();
 
     QString m_name;
     std::vector<ColumnInfo> m_columns;
     mutable QHash<QString, int> m_columnBySpelling;
+    /// By ColumnName::number(); -2 where it has not been looked up.
+    mutable std::vector<int> m_columnByNumber;
     bool m_local = false;
 
     db::Connection* m_connection = nullptr;
@@ -234,6 +261,9 @@ private:
     std::vector<db::Result> m_results;
     std::vector<Slot> m_slots;
     int m_generation = 0;
+    /// Moves with every change of the rows, their values or their order, and never with the current row:
+    /// what is worked out from them holds while it stands.
+    quint64 m_revision;
     int m_current = -1;
 
     Arrangement m_arrangement;
@@ -244,6 +274,15 @@ private:
     Cursor* m_parent = nullptr;
     /// Each link as its own column and its parent's.
     std::vector<std::pair<QString, QString>> m_links;
+    /// The rows of each parent's row that has been current, while neither cursor changes: a walk of the
+    /// parent moves this cursor at every row.
+    struct Relation {
+        const Cursor* parent = nullptr;
+        quint64 parentRevision = 0;
+        quint64 revision = 0;
+        std::unordered_map<int, std::vector<int>> rows;
+    };
+    mutable Relation m_relation;
 
     Buffering m_buffering = Buffering::None;
     std::optional<UpdateTable> m_table;

@@ -18,6 +18,11 @@ const Value CursorRow::operator[](const QString& column) const
     return at(m_cursor->column(column));
 }
 
+const Value CursorRow::operator[](const ColumnName& column) const
+{
+    return at(m_cursor->column(column));
+}
+
 Value CursorRow::at(int column) const
 {
     return *this && column >= 0 ? m_cursor->read(m_id, column) : Value();

@@ -63,6 +63,68 @@ TEST(LocalCursor, TableBufferingKnowsWhatIsPendingAndRevertsIt)
     EXPECT_TRUE(vias.hasCurrent());
 }
 
+// A child keeps the rows it found for each of its parent's rows, which nothing that changes either side may
+// leave behind.
+TEST(LocalCursor, ARelationFindsTheRowsOfEachParentAfreshAfterAChangeOfEitherSide)
+{
+    struct Case {
+        const char* change;
+        std::function<void(Cursor& padres, Cursor& hijos)> make;
+        const char* ofTheFirst;
+    };
+    const std::vector<Case> cases{
+        {"nothing", [](Cursor&, Cursor&) {}, "11 12"},
+        {"a child's link",
+         [](Cursor&, Cursor& hijos) {
+             hijos.find({{"id", 21}}).set("padre", 1);
+         },
+         "11 12 21"},
+        {"a child added",
+         [](Cursor&, Cursor& hijos) {
+             hijos.append({{"id", 13}, {"padre", 1}});
+         },
+         "11 12 13"},
+        {"a child erased",
+         [](Cursor&, Cursor& hijos) {
+             hijos.find({{"id", 12}}).erase();
+         },
+         "11"},
+        {"the children's order", [](Cursor&, Cursor& hijos) { hijos.setOrder("id DESC"); }, "12 11"},
+        {"the children's filter",
+         [](Cursor&, Cursor& hijos) {
+             hijos.setFilter([](const CursorRow& row) { return row["id"] != 11; });
+         },
+         "12"},
+        {"the parent's key",
+         [](Cursor& padres, Cursor&) {
+             padres.find({{"id", 1}}).set("id", 2);
+         },
+         "21"},
+        {"the parent's rows", [](Cursor& padres, Cursor&) { padres.clear(); }, ""},
+        {"the links", [](Cursor& padres, Cursor& hijos) { hijos.relateTo(padres, {"otro=id"}); }, "21"},
+    };
+    for (const Case& test : cases) {
+        Cursor padres("padres", "id N(2)");
+        Cursor hijos("hijos", "id N(2), padre N(2), otro N(2)");
+        for (const int id : {1, 2})
+            padres.append({{"id", id}});
+        for (const auto& [id, padre, otro] : {std::tuple(11, 1, 2), {12, 1, 0}, {21, 2, 1}})
+            hijos.append({{"id", id}, {"padre", padre}, {"otro", otro}});
+        hijos.relateTo(padres, {"padre=id"});
+        // Every parent's rows found once, as a walk of the parent finds them.
+        for (int round = 0; round < 2; ++round)
+            for (const CursorRow& padre : padres.rows())
+                padres.go(padre);
+        test.make(padres, hijos);
+        padres.first();
+        QStringList ids;
+        for (const CursorRow& hijo : padres.hasCurrent() ? hijos.related() : std::vector<CursorRow>())
+            ids << hijo["id"].text();
+        EXPECT_EQ(ids.join(' '), test.ofTheFirst) << test.change;
+        EXPECT_EQ(hijos["id"].text(), ids.value(0)) << test.change;
+    }
+}
+
 TEST(DataSession, NamesResolveToTheOwnCursorThenTheOpenersAndClosingSparesTheOpener)
 {
     DataSession opener;
@@ -209,6 +271,16 @@ TEST_F(QueryCursor, AnotherFillJoinsAsItCameAndADifferentOneIsCopiedByName)
 
     EXPECT_EQ(t.revert(), 3);
     EXPECT_EQ(listed(t, "nombre"), "A B C D");
+}
+
+TEST_F(QueryCursor, AColumnFoundByItsNumberIsLookedForAgainInEachNewShape)
+{
+    const ColumnName nombre("NOMBRE");
+    EXPECT_EQ(t[nombre], "A");
+    t.fill(*connection, {"SELECT nombre, id FROM t WHERE id = 2"});
+    EXPECT_EQ(t[nombre], "B");
+    t.fill(*connection, {"SELECT id FROM t"});
+    EXPECT_THROW(t[nombre], std::out_of_range);
 }
 
 TEST_F(QueryCursor, ARelationSurvivesARequeryOfEitherSide)
