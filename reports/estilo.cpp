@@ -14,10 +14,10 @@ public:
         const double yearLeft = width - yearWidth;
         Band band = scope.band();
         const double y = band.text(0, 0, yearLeft - 40, m_membrete.unidad.text(scope), {Font::Large});
-        band.text(0, y + 4, yearLeft, "Administración Tributaria - Rentas", {.colour = ink::label});
+        band.text(0, y + 4, yearLeft, m_oficina, {.colour = ink::label});
 
         const double yearTop =
-            band.text(yearLeft, 6, yearWidth, "AÑO", {Font::Small, Align::Centre, ink::label});
+            band.text(yearLeft, 6, yearWidth, m_ano, {Font::Small, Align::Centre, ink::label});
         band.text(yearLeft, yearTop, yearWidth, m_membrete.ano.text(scope), {Font::Title, Align::Centre});
         band.frame({yearLeft, 0, yearWidth, yearTop + 56});
         band.rule(0, band.height() + 20, width, ink::text, 4);
@@ -32,6 +32,8 @@ public:
 private:
     Membrete m_membrete;
     QString m_titulo;
+    QString m_oficina = "Administración Tributaria - Rentas";
+    QString m_ano = "AÑO";
 };
 
 /// What every page of a layout has at its foot. The moment of issue is written again only when its minute

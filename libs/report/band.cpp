@@ -3,6 +3,7 @@
 #include <QFontMetricsF>
 
 #include <array>
+#include <cmath>
 
 namespace vask::report {
 namespace {
@@ -10,7 +11,9 @@ namespace {
 /// A word too wide for its box is narrowed this far before it is broken, so that amounts stay whole.
 constexpr double tightestSqueeze = 0.6;
 
-/// A font with its widths at hand: measuring through Qt costs as much as drawing.
+/// A font with its widths at hand: measuring through Qt costs as much as drawing. The font engine's widths
+/// are whole 64ths of a unit, so they are kept and added as whole numbers of those: every sum is exact, the
+/// same as the sum of the widths one by one, and far quicker.
 class Face {
 public:
     Face(int size, QFont::Weight weight)
@@ -26,7 +29,8 @@ public:
             m_latin[code] = measure(code);
     }
 
-    double widthOf(QChar letter) const
+    /// In 64ths.
+    qint64 widthOf(QChar letter) const
     {
         return letter.unicode() < m_latin.size() ? m_latin[letter.unicode()] : measure(letter);
     }
@@ -36,9 +40,12 @@ public:
     double ascent;
 
 private:
-    double measure(QChar letter) const { return QFontMetricsF(font).horizontalAdvance(letter); }
+    qint64 measure(QChar letter) const
+    {
+        return std::llround(QFontMetricsF(font).horizontalAdvance(letter) * 64);
+    }
 
-    std::array<double, 256> m_latin;
+    std::array<qint64, 256> m_latin;
 };
 
 const Face& faceOf(Font font)
@@ -53,22 +60,28 @@ const Face& faceOf(Font font)
 
 struct Fit {
     qsizetype length = 0;
-    double width = 0;
+    /// In 64ths.
+    qint64 width = 0;
 };
 
 /// How much of the text goes on its first line.
 Fit firstLine(QStringView text, const Face& face, double room)
 {
+    // Scaling by a power of two is exact, so the comparisons are those of the widths themselves.
+    const double roomIn64ths = room * 64;
     Fit words;
     Fit letters;
     for (const QChar letter : text) {
         if (letter == ' ')
             words = letters;
-        const double width = letters.width + face.widthOf(letter);
-        if (words.length > 0 && width > room)
-            return words;
-        if (letters.length > 0 && width * tightestSqueeze > room)
-            return letters;
+        const qint64 width = letters.width + face.widthOf(letter);
+        // Narrowed, a line is no wider than it was, so only one too wide can need narrowing.
+        if (width > roomIn64ths) {
+            if (words.length > 0)
+                return words;
+            if (letters.length > 0 && width / 64.0 * tightestSqueeze > room)
+                return letters;
+        }
         letters = {letters.length + 1, width};
     }
     return letters;
@@ -83,6 +96,11 @@ bool isSimplified(QStringView text)
         return false;
     bool afterBlank = false;
     for (const QChar letter : text) {
+        // Most letters lie between the blanks of the first 256.
+        if (letter.unicode() > u' ' && letter.unicode() < 0x85) {
+            afterBlank = false;
+            continue;
+        }
         const bool isBlank = letter.isSpace();
         if (isBlank && (letter != u' ' || afterBlank))
             return false;
@@ -101,20 +119,24 @@ const QFont& fontOf(Font font)
 double Band::text(double x, double y, double width, const QString& text, TextStyle style)
 {
     const Face& face = faceOf(style.font);
-    QString rest = isSimplified(text) ? text : text.simplified();
+    const QString simplified = isSimplified(text) ? QString() : text.simplified();
+    QStringView rest = simplified.isNull() ? QStringView(text) : QStringView(simplified);
     do {
         const Fit fit = firstLine(rest, face, width);
-        const double slack = std::max(width - fit.width, 0.0);
-        const double indent = style.align == Align::Left    ? 0
-                              : style.align == Align::Right ? slack
-                                                            : slack / 2;
-        if (m_drawn && fit.length > 0)
-            m_lines.push_back({{x + indent, y + face.ascent},
-                               rest.left(fit.length),
-                               style,
-                               std::min(width / fit.width, 1.0)});
+        if (m_drawn && fit.length > 0) {
+            const double fitWidth = fit.width / 64.0;
+            const double slack = std::max(width - fitWidth, 0.0);
+            const double indent = style.align == Align::Left    ? 0
+                                  : style.align == Align::Right ? slack
+                                                                : slack / 2;
+            m_lines.push_back(
+                {{x + indent, y + face.ascent},
+                 simplified.isNull() && fit.length == text.size() ? text : rest.left(fit.length).toString(),
+                 style,
+                 std::min(width / fitWidth, 1.0)});
+        }
         // Most texts take one line.
-        rest = fit.length == rest.size() ? QString() : rest.mid(fit.length).trimmed();
+        rest = fit.length == rest.size() ? QStringView() : rest.mid(fit.length).trimmed();
         y += face.lineHeight;
     } while (!rest.isEmpty());
     growTo(y);

@@ -29,12 +29,25 @@ double cell(Band& band, double left, double right, double y, const QString& text
     return y + linePadding;
 }
 
+/// A title as it is printed. Each block prints its own on every page it is on, and titles are few.
+const QString& printedTitle(const QString& title)
+{
+    thread_local QHash<QString, QString> printed;
+    auto found = printed.constFind(title);
+    if (found == printed.cend()) {
+        if (printed.size() >= 1024)
+            printed.clear();
+        found = printed.insert(title, title.toUpper());
+    }
+    return *found;
+}
+
 /// The gap before a block, and its title if it has one.
 Band titleBand(Band band, const QString& title, double width)
 {
     band.growTo(blockGap);
     if (!title.isEmpty()) {
-        const double bottom = cell(band, 0, width, blockGap, title.toUpper(), {Font::Bold});
+        const double bottom = cell(band, 0, width, blockGap, printedTitle(title), {Font::Bold});
         const QRectF bar(0, blockGap, width, bottom - blockGap);
         band.shade(bar);
         band.frame(bar);

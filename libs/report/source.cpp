@@ -14,15 +14,23 @@ Value Scope::operator[](const QString& column) const
     throwUnknown("el campo", column);
 }
 
+Value Scope::operator[](const ColumnName& column) const
+{
+    for (const Cursor* cursor : m_walked | std::views::reverse)
+        if (const int index = cursor->indexOf(column); index >= 0)
+            return cursor->current().at(index);
+    throwUnknown("el campo", column.text());
+}
+
 Source::Source(const QString& column)
 {
-    // Split once, not at every reading.
+    // Split and numbered once, not at every reading.
     if (const qsizetype dot = column.indexOf('.'); dot >= 0)
-        m_read = [cursor = column.left(dot), name = column.mid(dot + 1)](const Scope& scope) {
+        m_read = [cursor = column.left(dot), name = ColumnName(column.mid(dot + 1))](const Scope& scope) {
             return scope.cursors[cursor][name];
         };
     else
-        m_read = [column](const Scope& scope) { return scope[column]; };
+        m_read = [column = ColumnName(column)](const Scope& scope) { return scope[column]; };
 }
 
 QString Source::written(const Value& value) const

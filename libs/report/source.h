@@ -15,6 +15,8 @@ public:
     /// "Cursor.column" reads that cursor's current row. A bare column is looked for in the cursors being
     /// walked, from the innermost out.
     Value operator[](const QString& column) const;
+    /// A bare column, found by its number in each cursor.
+    Value operator[](const ColumnName& column) const;
 
     const Session& session;
     const DataSession& cursors;
