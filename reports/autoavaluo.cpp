@@ -6,25 +6,40 @@ namespace vask::reports {
 
 Source nombreEn(const QString& lista, const Source& codigo)
 {
-    // Every page looks up the same few codes: the row found for each is kept while it stands.
-    struct Halladas {
-        const Cursor* nombres = nullptr;
-        QHash<QString, CursorRow> filas;
+    // Every page looks up the same few codes: the list's names are gathered once for each state of the
+    // cursor, by the code as a stored text compares, trailing blanks aside, the first of each kept.
+    struct Nombres {
+        const Cursor* cursor = nullptr;
+        quint64 revision = 0;
+        /// Otherwise the codes compare as the values they are, and are looked up row by row.
+        bool sonTextos = false;
+        QHash<QString, Value> porCodigo;
     };
-    auto halladas = std::make_shared<Halladas>();
-    return [lista, codigo, halladas](const Scope& scope) {
-        const Cursor& nombres = scope.cursors["CurDescripciones"];
-        if (halladas->nombres != &nombres)
-            *halladas = {&nombres, {}};
+    const auto sinBlancosAlFinal = [](QStringView texto) {
+        while (texto.endsWith(u' '))
+            texto.chop(1);
+        return texto.toString();
+    };
+    auto nombres = std::make_shared<Nombres>();
+    return [lista, codigo, nombres, sinBlancosAlFinal](const Scope& scope) {
+        const Cursor& cursor = scope.cursors["CurDescripciones"];
         const QString clave = zeroPad(codigo.text(scope), 2);
-        if (const auto fila = halladas->filas.constFind(clave); fila != halladas->filas.cend() && *fila &&
-                                                                (*fila)["codigo"] == clave &&
-                                                                (*fila)["lista"] == lista)
-            return (*fila)["descripcion"];
-        const CursorRow fila = nombres.find({{"lista", lista}, {"codigo", clave}});
-        if (fila)
-            halladas->filas.insert(clave, fila);
-        return fila["descripcion"];
+        if (nombres->cursor != &cursor || nombres->revision != cursor.revision()) {
+            const auto esTexto = [&](const QString& nombre) {
+                const int columna = cursor.column(nombre);
+                return columna >= 0 && cursor.columns()[columna].type == Value::Type::Text;
+            };
+            *nombres = {&cursor, cursor.revision(), esTexto("lista") && esTexto("codigo"), {}};
+            const QString buscada = sinBlancosAlFinal(lista);
+            for (const CursorRow& fila : nombres->sonTextos ? cursor.rows() : std::vector<CursorRow>())
+                if (const QString codigo = sinBlancosAlFinal(fila["codigo"].text());
+                    sinBlancosAlFinal(fila["lista"].text()) == buscada &&
+                    !nombres->porCodigo.contains(codigo))
+                    nombres->porCodigo.insert(codigo, fila["descripcion"]);
+        }
+        if (!nombres->sonTextos)
+            return cursor.find({{"lista", lista}, {"codigo", clave}})["descripcion"];
+        return nombres->porCodigo.value(sinBlancosAlFinal(clave));
     };
 }
 

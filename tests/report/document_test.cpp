@@ -2,7 +2,7 @@
 
 #include "report/page_view.h"
 #include "report/print_job.h"
-#include "reports/estilo.h"
+#include "reports/autoavaluo.h"
 #include "support/clerk.h"
 #include "support/pdf.h"
 
@@ -172,6 +172,26 @@ TEST_F(DocumentTest, APageDrawnOnItsOwnIsThePageOfTheWholeRun)
         EXPECT_EQ(picture([&](QPainter& painter) { document.drawPage(painter, page); }),
                   picture([&](QPainter& painter) { whole[page].paint(painter); }))
             << page;
+}
+
+TEST_F(DocumentTest, ACodeIsNamedByTheFirstNameOfItsListAsTheNamesStandAtEachPrinting)
+{
+    Cursor& nombres = cursors.create("CurDescripciones", "lista C(10), codigo C(3), descripcion C(20)");
+    for (const auto& [lista, codigo, descripcion] : {std::tuple("otra", "01", "AJENA"),
+                                                     {"tipo", "01", "CASA"},
+                                                     {"tipo", "01", "DUPLICADA"},
+                                                     {"tipo", "02 ", "TIENDA"}})
+        nombres.append({{"lista", lista}, {"codigo", codigo}, {"descripcion", descripcion}});
+    for (const int dueno : {1, 2, 3})
+        addOwner(dueno, "PEÑA", 0);
+    const Layout aviso =
+        documento({"aviso"}, "Duenos", {Paragraph{joined({"nombre", nombreEn("tipo", "dueno")})}});
+
+    const auto unnamed =
+        testing::Not(testing::AnyOf(Has("AJENA"), Has("CASA"), Has("DUPLICADA"), Has("TIENDA")));
+    EXPECT_THAT(print({aviso}).pages, testing::ElementsAre(Has("PEÑA CASA"), Has("PEÑA TIENDA"), unnamed));
+    nombres.find({{"descripcion", "CASA"}}).set("descripcion", "CHALET");
+    EXPECT_THAT(print({aviso}).pages.front(), Has("PEÑA CHALET"));
 }
 
 TEST_F(DocumentTest, ThePreviewDrawsOnlyThePagesInView)
