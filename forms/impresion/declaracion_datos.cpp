@@ -7,7 +7,9 @@ namespace {
 // Texts are cut to the boxes of the printed form; numbers never are.
 const char* const declaraciones = R"(
     WITH predios AS MATERIALIZED (
-        SELECT e.predio_expediente_id, u.*
+        SELECT e.predio_expediente_id, u.predio_id, u.cuadra_lado_id, u.sector_catastral, u.manzana_catastral,
+               u.habilitacion, u.habilitacion_nombre, u.tipo_habilitacion_descripcion, u.via, u.via_nombre,
+               u.tipo_via_descripcion, u.numero_direccion, u.lote, u.block, u.manzana_urbana, u.cuadra, u.interior
           FROM predio_expediente e,
                LATERAL (SELECT * FROM predio_ubicacion_vw
                          WHERE predio_id = e.predio_id AND sec_ejec = e.sec_ejec LIMIT 1) AS u
