@@ -96,7 +96,7 @@ namespace {
 /// The times, in nanoseconds, of each work on each item. The works take their turns on a group of items, in
 /// the order given and reversed from one group to the next, and each does the whole group, every item of it
 /// `again` times more, before the next work's turn.
-std::vector<std::vector<std::vector<qint64>>> timesInTurns(int items, const std::vector<ItemWork>& works,
+std::vector<std::vector<std::vector<qint64>>> timesInTurns(int items, const std::vector<PreparedWork>& works,
                                                            int rounds, int group, int again)
 {
     const size_t count = works.size();
@@ -108,17 +108,32 @@ std::vector<std::vector<std::vector<qint64>>> timesInTurns(int items, const std:
                 const size_t work = turn % 2 ? count - 1 - step : step;
                 for (int item = first; item < std::min(items, first + group); ++item)
                     for (int run = 0; run <= again; ++run) {
+                        if (works[work].prepare)
+                            works[work].prepare(item);
                         timer.start();
-                        works[work](item);
+                        works[work].work(item);
                         times[work][item].push_back(timer.nsecsElapsed());
                     }
             }
     return times;
 }
 
+std::vector<PreparedWork> unprepared(const std::vector<ItemWork>& works)
+{
+    std::vector<PreparedWork> prepared;
+    for (const ItemWork& work : works)
+        prepared.push_back({{}, work});
+    return prepared;
+}
+
 } // namespace
 
 std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& works, int rounds)
+{
+    return bestOfEachInTurns(items, unprepared(works), rounds);
+}
+
+std::vector<Figure> bestOfEachInTurns(int items, const std::vector<PreparedWork>& works, int rounds)
 {
     timesInTurns(items, works, 1, 1, 1);
     std::vector<Figure> means;
@@ -134,7 +149,7 @@ std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& wo
 std::vector<Figure> medianInTurns(int items, const std::vector<ItemWork>& works, int group)
 {
     std::vector<Figure> medians;
-    for (const auto& work : timesInTurns(items, works, 1, group, 0)) {
+    for (const auto& work : timesInTurns(items, unprepared(works), 1, group, 0)) {
         std::vector<qint64> all;
         for (const std::vector<qint64>& item : work)
             all.push_back(item.front());

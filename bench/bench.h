@@ -34,6 +34,14 @@ using ItemWork = std::function<void(int item)>;
 /// up, some rounds more. Each figure is the mean over the items of each one's best time: a busy moment of the
 /// machine spoils a sample, which another round replaces, and no work more than another.
 std::vector<Figure> bestOfEachInTurns(int items, const std::vector<ItemWork>& works, int rounds);
+/// Work whose clock starts once its item is made ready, such as a screen brought to the key that the clerk
+/// then waits on. Either may be empty.
+struct PreparedWork {
+    ItemWork prepare;
+    ItemWork work;
+};
+/// As above, each run of a work after its preparation, which is not timed.
+std::vector<Figure> bestOfEachInTurns(int items, const std::vector<PreparedWork>& works, int rounds);
 /// For work done once on each item, such as a durable write: the works take their turns as above, but on a
 /// group of items each, once each, in a single round; only the first of a group finds its connection idle.
 /// Each figure is the median of its times, which a few slow samples do not move.

@@ -235,8 +235,8 @@ private:
 
 const char* const kindNames[] = {"1 year", "5 years", "20 years", "20 years unpaid"};
 
-/// What the cashier waits for when choosing the property tax: the unit's parameters and the pending
-/// instalments, in one statement.
+/// The debts as the cashier's screen reads them on choosing the property tax: the unit's parameters and the
+/// pending instalments, in one statement.
 db::Result readDebts(db::Connection& connection, int payer)
 {
     db::Result debts = caja::deudaPredial(connection, payer);
@@ -322,9 +322,43 @@ void runBare(pg_conn* connection, const QString& sql)
         throw std::runtime_error(PQerrorMessage(connection));
 }
 
-// A payer's debts as the cashier loads them, whose floor is the rows they are made of fetched bare by one
-// statement planned once; and the screen's receipt with its commit, whose floor is the same rows written bare
-// in one round trip and one durable commit. Product and floor take turns payer by payer.
+/// The cashier's screen, taking one payer after another to the property tax.
+class Cashier {
+public:
+    explicit Cashier(const test::TestDatabase& database) : m_desk(database)
+    {
+        m_desk.act([this] { abrir_wq_caja(m_desk.session); });
+    }
+
+    /// The payer's receipt at the list of tributes, on the property tax, whose debts are not read yet: the
+    /// dialog left, the receipt before cancelled, the payer's document typed and the head confirmed.
+    void ready(int payer)
+    {
+        if (m_desk.front() == dialog)
+            m_desk.press(Qt::Key_Escape);
+        if (m_desk.visible("cmdCancelar"))
+            m_desk.alt('C');
+        m_desk.type("txtNumeroDocumento", QString::number(documentBase + payer));
+        m_desk.alt('D');
+        m_desk.press(Qt::Key_End);
+    }
+    /// The Enter that reads the payer's debts and opens the dialog on them, until it is drawn and waits.
+    void open() { m_desk.press(Qt::Key_Return); }
+    /// The instalments that the dialog shows.
+    int shown() { return int(m_desk.screen(dialog).cursors["CurPredioCtaCte"].size()); }
+
+private:
+    static constexpr int documentBase = 20'000'000; ///< as the histories give it
+    static inline const QString dialog = "wq_caja_registro_predial";
+    Workstation m_desk;
+};
+
+// What the cashier waits for on choosing the property tax: the dialog of the payer's pending instalments,
+// opened by the Enter on the tax in the cashier's screen, until it is drawn and waits. Its floor is the rows
+// that the debts are made of, fetched bare by one statement planned once: it builds and draws no window,
+// which the goal of three times it leaves no room for. And the screen's receipt with its commit, whose floor
+// is the same rows written bare in one round trip and one durable commit. Product and floor take turns payer
+// by payer.
 const Measure history("cuentas.historia", [] {
     const test::TestDatabase& database = city(metropolis, Records::Accounts);
     const Histories histories(database);
@@ -343,17 +377,25 @@ const Measure history("cuentas.historia", [] {
                    best[2 * kind], best[2 * kind + 1]);
     };
 
-    // A payer's debts as the cashier loads them, against a bare read of the pending instalments' rows. Each
-    // payer is read by the screen's statement and bare in turn, for every kind, and the best of the rounds
-    // counts for each payer.
-    std::vector<ItemWork> reading;
+    // The dialog of a payer's debts, against a bare read of the pending instalments' rows. Each payer's is
+    // opened by the screen and read bare in turn, for every kind, and the best of the rounds counts for each
+    // payer. The screen's readiness for the key is not timed.
+    Cashier cashier(database);
+    for (int kind = 0; kind < Histories::kinds; ++kind) {
+        cashier.ready(Histories::payer(Histories::Kind(kind), 0));
+        cashier.open();
+        if (cashier.shown() != (kind == Histories::TwentyUnpaid ? 80 : 4))
+            throw std::logic_error("The dialog does not show the payer's pending instalments");
+    }
+    std::vector<PreparedWork> reading;
     for (int kind = 0; kind < Histories::kinds; ++kind) {
         const auto payer = [kind](int n) { return Histories::payer(Histories::Kind(kind), n); };
-        reading.push_back([&, payer](int n) { readDebts(*connection, payer(n)); });
+        reading.push_back({[&, payer](int n) { cashier.ready(payer(n)); }, [&](int) { cashier.open(); }});
         reading.push_back(
-            [&, kind, payer](int n) { bare.fetch(readPendingRows(Histories::Kind(kind), payer(n))); });
+            {{}, [&, kind, payer](int n) { bare.fetch(readPendingRows(Histories::Kind(kind), payer(n))); }});
     }
-    report("a payer's debts", "a bare read", bestOfEachInTurns(Histories::readers, reading, 30));
+    report("the dialog of a payer's debts", "a bare read",
+           bestOfEachInTurns(Histories::readers, reading, 15));
 
     // The screen's whole receipt with its commit, against a bare durable write of the same rows. A receipt is
     // paid once, so five payers' are made by the screen and then bare, or the other way round, for every
