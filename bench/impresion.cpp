@@ -317,7 +317,28 @@ const Measure selection("impresion.seleccion", [] {
             },
             1);
     };
-    open();
+
+    // A sort that spills to disk costs the floor as much, since it sends the same statements: the bytes of
+    // temporary files that the database wrote while the screen opened and read every candidate for its first
+    // choice, against the bytes of the rows that it read, must be none. That first choice warms up the rest.
+    const auto temporaryBytes = [&] {
+        // Its counts reach the statistics before it answers.
+        desk.connection->query("SELECT pg_stat_force_next_flush()");
+        return bare.rows("SELECT temp_bytes FROM pg_stat_database WHERE datname = current_database()")
+            .rows.at(0)
+            .at(0)
+            .toDouble();
+    };
+    double bytesRead = 0;
+    for (const QString& sql : reads.first + reads.second)
+        for (const QStringList& row : bare.rows(sql).rows)
+            for (const QString& value : row)
+                bytesRead += double(value.toUtf8().size());
+    const double before = temporaryBytes();
+    firstChoice();
+    atMost(0, "impresion.seleccion sorts on disk, opening and first choice, to the rows",
+           {(temporaryBytes() - before) / 1e6, "MB"}, {bytesRead / 1e6, "MB"});
+
     const std::vector<Figure> opening = bestInTurns({open, openBare, firstChoice, restBare});
     atMost(3, "impresion.seleccion opens, 150,000 candidates", opening[0], opening[1]);
     atMost(1.5, "impresion.seleccion first choice, while the rest come", opening[2], opening[3]);

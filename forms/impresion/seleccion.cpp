@@ -52,7 +52,9 @@ db::Query consultaDeLados(const std::vector<Value>& cuales)
 
 db::Query consultaDeCandidatos(int ano, const Value& desde, std::optional<int> cuantos)
 {
-    return {R"(
+    // All of them come in the server's order, which a sort of their whole width would have spilled to disk:
+    // Seleccion::agregar puts them in order.
+    return {QString(R"(
         SELECT e.predio_expediente_id, e.numero_recepcion, e.numero_declaracion, u.cuadra_lado_id,
                u.cuadra_lado_id * 10000 + u.sector_catastral * 100 + u.manzana_catastral AS enlace,
                u.block, u.lote, u.numero_direccion, u.numero_alterno, u.km::text, p.numero_departamento,
@@ -61,10 +63,8 @@ db::Query consultaDeCandidatos(int ano, const Value& desde, std::optional<int> c
           JOIN predio_resumen r USING (predio_expediente_id, sec_ejec)
           JOIN predio p USING (predio_id, sec_ejec)
           JOIN predio_ubicacion u USING (predio_ubicacion_id, sec_ejec)
-         WHERE e.sec_ejec = :sec_ejec AND r.ano_aplicacion = :ano AND e.predio_expediente_id > :desde
-         ORDER BY e.predio_expediente_id
-         LIMIT :cuantos)",
-            // A null limit is none.
+         WHERE e.sec_ejec = :sec_ejec AND r.ano_aplicacion = :ano AND e.predio_expediente_id > :desde)") +
+                (cuantos ? " ORDER BY e.predio_expediente_id LIMIT :cuantos" : ""),
             {{"ano", ano}, {"desde", desde}, {"cuantos", cuantos}}};
 }
 
@@ -188,7 +188,13 @@ void Seleccion::agregar(const db::Result& candidatos)
     const int declaracion = columnaDe(candidatos, "numero_declaracion");
     const int recepcion = columnaDe(candidatos, "numero_recepcion");
 
-    for (int fila = 0; fila < candidatos.size(); ++fila) {
+    std::vector<std::pair<qint64, int>> orden;
+    orden.reserve(size_t(candidatos.size()));
+    for (int fila = 0; fila < candidatos.size(); ++fila)
+        orden.emplace_back(candidatos.value(fila, id).integer(), fila);
+    if (!std::ranges::is_sorted(orden))
+        std::ranges::sort(orden);
+    for (const auto& [expediente, fila] : orden) {
         const Value enlace = candidatos.value(fila, clave);
         const auto deLado = enlace.isNull() ? m_lado.end() : m_lado.find(enlace.integer());
         if (deLado == m_lado.end())
@@ -201,7 +207,7 @@ void Seleccion::agregar(const db::Result& candidatos)
             m_listas[propia.lista].entradaDeCandidato.push_back(
                 valor.isNull() ? *propia.vacia : entrada(propia.lista, valor.text(), {}));
         }
-        m_expedientes.push_back(candidatos.value(fila, id).integer());
+        m_expedientes.push_back(expediente);
         for (const int numero : {declaracion, recepcion}) {
             m_numeros += candidatos.value(fila, numero).text();
             m_finDeNumero.push_back(quint32(m_numeros.size()));

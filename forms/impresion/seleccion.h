@@ -10,7 +10,7 @@ db::Query consultaDeLados();
 /// The same of these block sides only.
 db::Query consultaDeLados(const std::vector<Value>& lados);
 /// The declarations of the unit with a summary for the year and where their properties lie: the next
-/// `cuantos` after the id `desde`, or all of them, in the order of their ids.
+/// `cuantos` after the id `desde`, in the order of their ids, or all of them in no order.
 db::Query consultaDeCandidatos(int ano, const Value& desde, std::optional<int> cuantos);
 
 /// One of the lists that narrow the candidates.
@@ -55,8 +55,8 @@ public:
     /// Knows more block sides, so that a candidate is read with their names in one pass; those known are
     /// skipped. A candidate's side is added before the candidate.
     void agregarLados(const db::Result& lados);
-    /// Adds candidates, of which those on none of the known block sides are none. Every list goes back to
-    /// all.
+    /// Adds candidates, in the order of their ids whatever the order of the rows, after those added before;
+    /// those on none of the known block sides are none. Every list goes back to all.
     void agregar(const db::Result& candidatos);
     int cantidad() const { return std::ssize(m_expedientes); }
     Candidato candidato(int numero) const;
