@@ -152,6 +152,14 @@ Connection::~Connection()
     close();
 }
 
+std::unique_ptr<Connection> Connection::sibling() const
+{
+    auto other = std::make_unique<Connection>(m_settings);
+    other->m_setUp = m_setUp;
+    other->m_standing = m_standing;
+    return other;
+}
+
 void Connection::close()
 {
     for (const std::shared_ptr<Ahead::State>& state : std::exchange(m_ahead, {})) {

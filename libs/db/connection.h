@@ -60,6 +60,9 @@ public:
     ~Connection();
 
     const ConnectionSettings& settings() const { return m_settings; }
+    /// Another connection to the same server, set up as this one is on every opening and binding the same
+    /// standing values, for work beside it on another thread. Not opened yet.
+    std::unique_ptr<Connection> sibling() const;
 
     /// Makes sure that the connection is open.
     void open();

@@ -131,6 +131,25 @@ TEST_F(Connection, ALostConnectionFailsItsTransactionAndOpensAgainAfterIt)
     EXPECT_THAT(rows("SELECT id FROM t"), ElementsAre("4"));
 }
 
+TEST_F(Connection, ASiblingIsSetUpAndBindsAsItsConnectionDoesOnAServerSessionOfItsOwn)
+{
+    connection->bindAlways("sec_ejec", 100002);
+    setToday(*connection, QDate(2027, 1, 2));
+    const std::unique_ptr<db::Connection> sibling = connection->sibling();
+    connection->bindAlways("sec_ejec", 100003);
+    setToday(*connection, QDate(2028, 3, 4));
+
+    EXPECT_EQ(sibling->scalar("SELECT util.hoy()").date(), QDate(2027, 1, 2)) << "the set-up of its making";
+    EXPECT_EQ(sibling->scalar("SELECT :sec_ejec::int"), 100002);
+    EXPECT_EQ(sibling->scalar("SELECT to_regclass('pg_temp.tmp_cta_cte') IS NOT NULL"), true);
+    EXPECT_NE(sibling->scalar("SELECT pg_backend_pid()"), connection->scalar("SELECT pg_backend_pid()"));
+    EXPECT_EQ(connection->scalar("SELECT util.hoy()").date(), QDate(2028, 3, 4));
+
+    db::Transaction tx(*connection);
+    tx.insert("t", {{"id", 1}});
+    EXPECT_THAT(rowsOf(sibling->query("SELECT id FROM t")), IsEmpty()) << "nor does it share a transaction";
+}
+
 TEST_F(Connection, StatementsSentAheadAnswerInTurnWhenTakenWhateverRanMeanwhile)
 {
     connection->insert("t", {{"id", 1}, {"nombre", "uno"}});
