@@ -1,10 +1,26 @@
 #include "impresion/datos_impresos.h"
 
+#include <QScopeGuard>
+
+#include <malloc.h>
+
+#include <condition_variable>
+#include <limits>
+#include <map>
+#include <mutex>
+#include <thread>
+
 namespace vask::impresion {
 namespace {
 
 /// Enough to make the cost of a statement vanish, and few enough for the progress to move.
 constexpr size_t expedientesPorLote = 250;
+
+std::vector<Value> loteDe(const std::vector<qint64>& expedientes, size_t desde)
+{
+    const size_t hasta = std::min(desde + expedientesPorLote, expedientes.size());
+    return std::vector<Value>(expedientes.begin() + desde, expedientes.begin() + hasta);
+}
 
 } // namespace
 
@@ -17,8 +33,39 @@ DatosImpresos::DatosImpresos(DataSession& cursors, std::vector<CursorImpreso> de
 
 void DatosImpresos::vaciar()
 {
+    vaciar(m_cursors);
+}
+
+void DatosImpresos::vaciar(DataSession& cursors) const
+{
     for (const CursorImpreso& cursor : m_definicion)
-        m_cursors[cursor.nombre].clear();
+        cursors[cursor.nombre].clear();
+}
+
+std::vector<db::Ahead> DatosImpresos::pedir(db::Connection& connection, int ano,
+                                            const std::vector<qint64>& expedientes, size_t desde) const
+{
+    std::vector<db::Ahead> lecturas;
+    if (desde >= expedientes.size())
+        return lecturas;
+    const Record valores{{"ids", db::arrayOf(loteDe(expedientes, desde))}, {"ano", ano}};
+    for (const CursorImpreso& cursor : m_definicion)
+        lecturas.push_back(connection.queryAhead(cursor.sql, valores));
+    return lecturas;
+}
+
+std::vector<Value> DatosImpresos::agregarLote(DataSession& cursors, std::vector<db::Ahead>& lecturas) const
+{
+    const CursorImpreso& maestro = m_definicion.front();
+    const db::Result filas = lecturas.front().take();
+    agregar(cursors, maestro, filas);
+    for (size_t hijo = 1; hijo < m_definicion.size(); ++hijo)
+        agregar(cursors, m_definicion[hijo], lecturas[hijo].take());
+    const int columna = cursors[maestro.nombre].column("predio_expediente_id");
+    std::vector<Value> conTitular;
+    for (int fila = 0; fila < filas.size(); ++fila)
+        conTitular.push_back(filas.value(fila, columna));
+    return conTitular;
 }
 
 void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
@@ -26,49 +73,23 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
                            Vuelta vuelta)
 {
     vaciar();
-    const CursorImpreso& maestro = m_definicion.front();
-    const auto parametros = [&](const std::vector<Value>& ids) -> Record {
-        return {{"ids", db::arrayOf(ids)}, {"ano", ano}};
-    };
-    const auto lote = [&](size_t desde) {
-        const size_t hasta = std::min(desde + expedientesPorLote, expedientes.size());
-        return std::vector<Value>(expedientes.begin() + desde, expedientes.begin() + hasta);
-    };
     // The server reads the next batch while this one is used. The rows of a declaration without a titular
     // are read too, and belong to no row of the master.
-    const auto pedir = [&](size_t desde) {
-        std::vector<db::Ahead> lecturas;
-        if (desde >= expedientes.size())
-            return lecturas;
-        const Record valores = parametros(lote(desde));
-        for (const CursorImpreso& cursor : m_definicion)
-            lecturas.push_back(connection.queryAhead(cursor.sql, valores));
-        return lecturas;
-    };
+    const auto pedir = [&](size_t desde) { return this->pedir(connection, ano, expedientes, desde); };
 
     // Rows asked for a second reading that did not follow are dropped: they may be old by now.
     std::vector<db::Ahead> siguiente = std::exchange(m_adelantado, {});
-    if (std::exchange(m_loteAdelantado, {}) != std::pair(ano, lote(0)) || vuelta != Vuelta::Segunda)
+    if (std::exchange(m_loteAdelantado, {}) != std::pair(ano, loteDe(expedientes, 0)) ||
+        vuelta != Vuelta::Segunda)
         siguiente = pedir(0);
     for (size_t desde = 0; desde < expedientes.size(); desde += expedientesPorLote) {
-        const std::vector<Value> ids = lote(desde);
-        const db::Result filas = siguiente.front().take();
-        agregar(maestro, filas);
-        for (size_t hijo = 1; hijo < m_definicion.size(); ++hijo)
-            agregar(m_definicion[hijo], siguiente[hijo].take());
-        const int columna = m_cursors[maestro.nombre].column("predio_expediente_id");
-        std::vector<Value> conTitular;
-        for (int fila = 0; fila < filas.size(); ++fila)
-            conTitular.push_back(filas.value(fila, columna));
+        const std::vector<Value> ids = loteDe(expedientes, desde);
+        const std::vector<Value> conTitular = agregarLote(m_cursors, siguiente);
         for (const Value& expediente : ids)
             leida(std::ranges::binary_search(conTitular, expediente));
         siguiente = pedir(desde + expedientesPorLote);
-        if (vuelta == Vuelta::Primera && siguiente.empty()) {
-            m_adelantado = pedir(0);
-            m_loteAdelantado = {ano, lote(0)};
-        }
         if (usarLote && !conTitular.empty()) {
-            relacionar();
+            relacionar(m_cursors);
             const bool seguir = usarLote();
             vaciar();
             if (!seguir)
@@ -76,19 +97,120 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
         }
     }
     if (!usarLote)
-        relacionar();
+        relacionar(m_cursors);
 }
 
-void DatosImpresos::relacionar()
+void DatosImpresos::contar(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
+                           const std::function<void(bool)>& leida, const Conteo& conteo)
 {
-    m_cursors[m_definicion.front().nombre].first();
+    vaciar();
+    const size_t lotes = (expedientes.size() + expedientesPorLote - 1) / expedientesPorLote;
+    struct Contado {
+        std::vector<Value> conTitular;
+        std::vector<int> paginas;
+    };
+    struct {
+        std::mutex mutex;
+        std::condition_variable listo;
+        /// Counted and not yet told, by the batch's number.
+        std::map<size_t, Contado> contados;
+        /// The earliest batch that failed, and how; none is taken after it.
+        std::atomic<size_t> fallido = std::numeric_limits<size_t>::max();
+        std::exception_ptr fallo;
+        std::atomic<size_t> siguiente = 0;
+    } comun;
+
+    // Each worker asks for its next batch before it measures the one it has, so that the server reads
+    // while it measures. A failure is the failure of the earliest batch that the worker has not counted,
+    // and the batches before it are counted still, so that the clerk is told of them as a reading in turn
+    // would have told.
+    const auto trabajar = [&](const std::stop_token& parar, const std::unique_ptr<db::Connection>& propia) {
+        std::optional<size_t> pendiente;
+        try {
+            DataSession cursores;
+            for (const auto& [nombre, filas] : conteo.consultas)
+                cursores.create(nombre).assign(filas);
+            for (const CursorImpreso& cursor : m_definicion)
+                cursores.create(cursor.nombre);
+            const auto medir = conteo.medidor();
+            const auto tomar = [&]() -> std::optional<std::pair<size_t, std::vector<db::Ahead>>> {
+                const size_t lote = comun.siguiente++;
+                if (lote >= std::min(lotes, comun.fallido.load()) || parar.stop_requested())
+                    return std::nullopt;
+                pendiente = pendiente.value_or(lote);
+                return std::pair(lote, pedir(*propia, ano, expedientes, lote * expedientesPorLote));
+            };
+            for (auto actual = tomar(); actual && actual->first < comun.fallido && !parar.stop_requested();) {
+                auto siguiente = tomar();
+                Contado contado{agregarLote(cursores, actual->second)};
+                if (!contado.conTitular.empty()) {
+                    relacionar(cursores);
+                    contado.paginas = medir(cursores);
+                }
+                vaciar(cursores);
+                {
+                    const std::scoped_lock unoAlaVez(comun.mutex);
+                    comun.contados.emplace(actual->first, std::move(contado));
+                }
+                comun.listo.notify_all();
+                actual = std::move(siguiente);
+                pendiente = actual ? std::optional(actual->first) : std::nullopt;
+            }
+        } catch (...) {
+            {
+                const std::scoped_lock unoAlaVez(comun.mutex);
+                if (pendiente.value_or(0) < comun.fallido) {
+                    comun.fallido = pendiente.value_or(0);
+                    comun.fallo = std::current_exception();
+                }
+            }
+            comun.listo.notify_all();
+        }
+    };
+    std::vector<std::jthread> trabajadores;
+    // Stopped and waited for however this thread leaves, before what they share goes. What their batches
+    // took goes back to the system, which would otherwise keep it in their threads' heaps beside the
+    // printing's own.
+    const QScopeGuard esperar([&] {
+        for (std::jthread& trabajador : trabajadores)
+            trabajador.request_stop();
+        trabajadores.clear();
+        malloc_trim(0);
+    });
+    for (size_t trabajador = 0; trabajador < std::min<size_t>(std::max(conteo.trabajadores, 1), lotes);
+         ++trabajador)
+        trabajadores.emplace_back(trabajar, connection.sibling());
+
+    // This connection is idle meanwhile: the server reads the second reading's first batch on it.
+    m_adelantado = pedir(connection, ano, expedientes, 0);
+    m_loteAdelantado = {ano, loteDe(expedientes, 0)};
+    for (size_t lote = 0; lote < lotes; ++lote) {
+        Contado contado;
+        {
+            std::unique_lock unoAlaVez(comun.mutex);
+            comun.listo.wait(unoAlaVez,
+                             [&] { return comun.contados.contains(lote) || lote >= comun.fallido; });
+            if (!comun.contados.contains(lote))
+                std::rethrow_exception(comun.fallo);
+            contado = std::move(comun.contados.extract(lote).mapped());
+        }
+        for (const Value& expediente : loteDe(expedientes, lote * expedientesPorLote))
+            leida(std::ranges::binary_search(contado.conTitular, expediente));
+        if (!contado.conTitular.empty() && !conteo.contado(contado.paginas))
+            return;
+    }
+}
+
+void DatosImpresos::relacionar(DataSession& cursors) const
+{
+    cursors[m_definicion.front().nombre].first();
     for (const CursorImpreso& hijo : m_definicion | std::views::drop(1))
-        m_cursors[hijo.nombre].relateTo(m_cursors[hijo.padre], hijo.enlace);
+        cursors[hijo.nombre].relateTo(cursors[hijo.padre], hijo.enlace);
 }
 
-void DatosImpresos::agregar(const CursorImpreso& destino, db::Result filas)
+void DatosImpresos::agregar(DataSession& cursors, const CursorImpreso& destino, db::Result filas) const
 {
-    Cursor& cursor = m_cursors[destino.nombre];
+    Cursor& cursor = cursors[destino.nombre];
     // Its children would follow each new row, and index themselves again after every batch.
     const QSignalBlocker sinRelaciones(cursor);
     if (cursor.isEmpty())

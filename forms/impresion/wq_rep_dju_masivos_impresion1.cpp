@@ -13,6 +13,9 @@ using namespace impresion;
 
 enum Reporte { DJU = 1, HR };
 enum Destino { VistaPreliminar = 1, Impresora };
+/// Enough for the count to cost about what a batch costs the slower of the server and the layout, over
+/// the batches; more would only compete with the painters of the run before it, and with the server.
+constexpr int trabajadoresDelConteo = 4;
 
 /// The main window's status bar, switched on for as long as a run reads.
 class Avance {
@@ -207,26 +210,42 @@ private:
 
     void ejecutar(Reporte reporte, Destino destino)
     {
-        const std::vector layouts = reporte == DJU ? std::vector{reports::R_REP_DJU(), reports::R_REP_DJU_2()}
-                                                   : std::vector{reports::r_rep_mae_hr()};
+        const auto disenos = [reporte] {
+            return reporte == DJU ? std::vector{reports::R_REP_DJU(), reports::R_REP_DJU_2()}
+                                  : std::vector{reports::r_rep_mae_hr()};
+        };
+        const std::vector layouts = disenos();
         if (destino == VistaPreliminar) {
             if (reporte == DJU ? llenar_declaracion_jurada() : llenar_hoja_resumen())
                 report::preview(*this, layouts);
             return;
         }
         // Each batch is printed and dropped before the next is read, so that the town is never held at once:
-        // the batches are read once to count the pages of every job, then once more to print every job's
-        // pages of them, each job into its own file.
+        // the batches are read once to count the pages of every job, on a few workers while the painters
+        // wait for the count, then once more to print every job's pages of them, each job into its own file.
         std::vector<std::unique_ptr<report::PrintRun>> trabajos;
-        const auto contar = [&] {
-            if (trabajos.empty())
-                for (const report::Layout& layout : layouts)
-                    trabajos.push_back(std::make_unique<report::PrintRun>(session, cursors, layout));
-            for (const auto& trabajo : trabajos)
-                trabajo->countPiece();
-            return true;
-        };
-        if (!(reporte == DJU ? llenar_declaracion_jurada(contar) : llenar_hoja_resumen(contar)))
+        DatosImpresos::Conteo conteo{
+            // Each worker measures with layouts of its own, since a layout keeps what it last looked up.
+            .medidor =
+                [&session = session, disenos] {
+                    return [&session, layouts = disenos()](const DataSession& lote) {
+                        std::vector<int> paginas;
+                        for (const report::Layout& layout : layouts)
+                            paginas.push_back(report::countPages(session, lote, layout));
+                        return paginas;
+                    };
+                },
+            .contado =
+                [&](const std::vector<int>& paginas) {
+                    if (trabajos.empty())
+                        for (const report::Layout& layout : layouts)
+                            trabajos.push_back(std::make_unique<report::PrintRun>(session, cursors, layout));
+                    for (size_t trabajo = 0; trabajo < trabajos.size(); ++trabajo)
+                        trabajos[trabajo]->countPiece(paginas[trabajo]);
+                    return true;
+                },
+            .trabajadores = std::min(QThread::idealThreadCount(), trabajadoresDelConteo)};
+        if (!(reporte == DJU ? llenar_declaracion_jurada(&conteo) : llenar_hoja_resumen(&conteo)))
             return;
         if (trabajos.empty())
             throw Refusal("No hay datos para imprimir");
@@ -258,21 +277,21 @@ private:
             say.progress(m_omision);
     }
 
-    /// With `usarLote`, each batch is handed to it and dropped after it.
-    bool llenar_declaracion_jurada(const std::function<bool()>& usarLote = {})
+    /// With `conteo`, the pages of each batch are counted, and the batch dropped.
+    bool llenar_declaracion_jurada(DatosImpresos::Conteo* conteo = nullptr)
     {
         return llenar(declaraciones, "No se ha seleccionado Declaraciones Juradas DJU para imprimir",
-                      "falta propietario", usarLote);
+                      "falta propietario", conteo);
     }
 
-    bool llenar_hoja_resumen(const std::function<bool()>& usarLote = {})
+    bool llenar_hoja_resumen(DatosImpresos::Conteo* conteo = nullptr)
     {
         return llenar(hojas, {"No se ha seleccionado ninguna Declaración Jurada", Message::Information},
-                      "No tiene propietario", usarLote);
+                      "No tiene propietario", conteo);
     }
 
     bool llenar(DatosImpresos& datos, const Message& sinMarcas, const QString& sinTitular,
-                const std::function<bool()>& usarLote)
+                DatosImpresos::Conteo* conteo)
     {
         declaraciones.vaciar();
         hojas.vaciar();
@@ -286,19 +305,29 @@ private:
             return false;
 
         Avance avance(session);
-        ejecutora.fill(connection, consultaDeEjecutora());
-        descripciones.fill(connection, consultaDeDescripciones());
+        // The workers of a count share these rows.
+        const auto leer = [&](Cursor& cursor, const db::Query& consulta) {
+            db::Result filas = connection.query(consulta.sql, consulta.parameters);
+            cursor.assign(filas);
+            return std::pair(cursor.name(), std::move(filas));
+        };
+        std::vector consultas{leer(ejecutora, consultaDeEjecutora()),
+                              leer(descripciones, consultaDeDescripciones())};
         int& contador = m_conTitular;
-        datos.llenar(
-            connection, session.gcano_aplicacion, expedientes,
-            [&](bool tieneTitular) {
-                if (tieneTitular)
-                    avance.porcentaje_avance(std::ssize(expedientes), ++contador);
-                else
-                    say.progress(m_omision = sinTitular);
-            },
-            // Batch by batch, the pages are only counted, and the printing reads the same once more.
-            usarLote, usarLote ? DatosImpresos::Vuelta::Primera : DatosImpresos::Vuelta::Unica);
+        const auto leida = [&](bool tieneTitular) {
+            if (tieneTitular)
+                avance.porcentaje_avance(std::ssize(expedientes), ++contador);
+            else
+                say.progress(m_omision = sinTitular);
+        };
+        if (conteo) {
+            conteo->consultas = std::move(consultas);
+            // The layouts' fonts are made here, where the application lives, before a worker measures.
+            report::fontOf(report::Font::Body);
+            datos.contar(connection, session.gcano_aplicacion, expedientes, leida, *conteo);
+        } else {
+            datos.llenar(connection, session.gcano_aplicacion, expedientes, leida);
+        }
         return true;
     }
 

@@ -9,6 +9,12 @@ namespace {
 
 constexpr int pagesBetweenNotes = 25;
 
+QSizeF paperOf(const Layout& layout)
+{
+    const QSizeF a4(2100, 2970);
+    return layout.orientation == QPageLayout::Portrait ? a4 : a4.transposed();
+}
+
 } // namespace
 
 Document::Document(Session& session, const DataSession& cursors, std::vector<Layout> layouts)
@@ -18,8 +24,7 @@ Document::Document(Session& session, const DataSession& cursors, std::vector<Lay
 
 QSizeF Document::paper() const
 {
-    const QSizeF a4(2100, 2970);
-    return m_layouts.front().orientation == QPageLayout::Portrait ? a4 : a4.transposed();
+    return paperOf(m_layouts.front());
 }
 
 Printed Document::print(const PageCheck& proceed) const
@@ -87,6 +92,18 @@ int Document::runAll(const QString& progress, int total, Band::Use bands, const 
     return pages;
 }
 
+int countPages(const Session& session, const DataSession& cursors, const Layout& layout)
+{
+    Scope scope(session, cursors);
+    scope.bands = Band::Use::Measure;
+    int pages = 0;
+    Flow(std::move(scope), paperOf(layout), [&](const Flow::Place&) {
+        ++pages;
+        return nullptr;
+    }).run(std::vector{layout});
+    return pages;
+}
+
 PrintRun::PrintRun(Session& session, const DataSession& cursors, const Layout& layout)
     : m_session(session), m_cursors(cursors), m_layout{layout},
       m_job(std::make_unique<PrintJob>(session, layout))
@@ -97,13 +114,12 @@ PrintRun::~PrintRun() = default;
 
 void PrintRun::countPiece()
 {
-    Scope scope(m_session, m_cursors);
-    scope.bands = Band::Use::Measure;
-    int& pages = m_piecePages.emplace_back();
-    Flow(std::move(scope), Document(m_session, m_cursors, m_layout).paper(), [&](const Flow::Place&) {
-        ++pages;
-        return nullptr;
-    }).run(m_layout);
+    countPiece(countPages(m_session, m_cursors, m_layout.front()));
+}
+
+void PrintRun::countPiece(int pages)
+{
+    m_piecePages.push_back(pages);
     m_pages += pages;
 }
 

@@ -48,6 +48,10 @@ private:
 
 class PrintJob;
 
+/// The pages of a layout over the rows that the cursors hold now, as PrintRun::countPiece counts them. It
+/// draws nothing and touches no painter, so it may run on any thread whose cursors and layout are its own.
+int countPages(const Session& session, const DataSession& cursors, const Layout& layout);
+
 /// A job, as Document::print makes it, over cursors that hold a piece of the rows at a time, so that no more
 /// than a piece is ever held. Every piece is counted first, so that each page can say how many there are,
 /// then printed; each piece begins a page.
@@ -58,6 +62,8 @@ public:
 
     /// The pages of the rows that the cursors hold now.
     void countPiece();
+    /// A piece counted elsewhere, by countPages, in the order of the pieces.
+    void countPiece(int pages);
     /// The pages of the rows that the cursors hold now, numbered on from the last piece. False once `proceed`
     /// has ended the job. `meanwhile` is called every few milliseconds while it waits for the painting.
     bool printPiece(const PageCheck& proceed = {}, const std::function<void()>& meanwhile = {});

@@ -74,6 +74,25 @@ protected:
                  UPDATE predio_expediente SET predio_id = 9001 WHERE predio_expediente_id > 5900)");
     }
 
+    /// Declaration 54 and a thousand copies of it, five batches, of which only these have a titular: a few
+    /// pages, and batches enough for several workers to count.
+    static inline const QList<int> conTitular{54, 1001, 1300, 1301, 1600, 1601, 1602, 1900, 2000};
+
+    void cincoLotes()
+    {
+        given(R"(INSERT INTO predio_expediente
+                 SELECT (jsonb_populate_record(e, jsonb_build_object('predio_expediente_id', n, 'numero_declaracion', n))).*
+                   FROM predio_expediente e, generate_series(1001, 2000) AS n WHERE predio_expediente_id = 54;
+                 INSERT INTO predio_expediente_propietario
+                 SELECT 43, n, 40, 1, 0, 'A', 100001 FROM unnest('{1001, 1300, 1301, 1600, 1601, 1602, 1900, 2000}'::int[]) AS n;
+                 INSERT INTO predio_resumen (predio_expediente_id, sec_ejec, ano_aplicacion, autoavaluo)
+                 SELECT n, 100001, 2026, n + 0.25 FROM generate_series(1001, 2000) AS n)");
+        open(abrir_wq_rep_dju_masivos_backup);
+        choose("cbKm", "14");
+        click("Registros Seleccionados");
+        chooseFromMenu("grdRegistros", "Selecciona Todos");
+    }
+
     PdfPrinter printer{session.home};
 };
 
@@ -431,6 +450,46 @@ TEST_F(ImpresionMasiva, ARunLongerThanABatchKeepsEveryDeclarationWithItsOwnRows)
     for (int n = 1001; n <= 1260; ++n)
         ASSERT_THAT(valores[n - 1000],
                     testing::AllOf(Has(QString("Nº %1").arg(n)), Has("S/ " + (n + 0.25_d).grouped())));
+}
+
+TEST_F(ImpresionMasiva, BatchesCountedBySeveralWorkersNumberThePagesInTheirOrder)
+{
+    cincoLotes();
+    click("Imprimir DJU");
+    EXPECT_THAT(said(), ElementsAre(Has("Impresión terminada: 9 declaraciones.\nR_REP_DJU: 9 páginas\n"
+                                        "R_REP_DJU_2: 9 páginas\n")));
+    const std::vector<Printout> impresos = printer.take();
+    ASSERT_THAT(impresos, SizeIs(2));
+    for (const Printout& impreso : impresos) {
+        ASSERT_THAT(impreso.pages, SizeIs(9)) << qPrintable(impreso.layout);
+        for (int pagina = 0; pagina < 9; ++pagina)
+            EXPECT_THAT(impreso.pages[pagina], Has(QString("Página %1 de 9").arg(pagina + 1)))
+                << qPrintable(impreso.layout);
+        for (int pagina = 1; pagina < 9; ++pagina)
+            EXPECT_THAT(impreso.pages[pagina], Has(QString("Nº %1").arg(conTitular[pagina])))
+                << qPrintable(impreso.layout);
+    }
+}
+
+TEST_F(ImpresionMasiva, ABatchThatFailsOnAWorkerStopsTheCountThereAndPrintsNothing)
+{
+    cincoLotes();
+    // Never inlined, and dearer than any other condition: it sees only the rows of the batch of 1700.
+    given(R"(CREATE FUNCTION legible(id numeric) RETURNS boolean LANGUAGE sql SECURITY DEFINER COST 100000
+             RETURN id <> 1700 OR 1 / (id - 1700) = 0;
+             ALTER TABLE predio_resumen RENAME TO resumen;
+             CREATE VIEW predio_resumen AS SELECT * FROM resumen WHERE legible(predio_expediente_id);
+             GRANT SELECT ON predio_resumen TO vask_app)");
+    click("Imprimir DJU");
+    const QStringList dicho = messages.take(true);
+    EXPECT_THAT(dicho.filter("Número de Error: "), SizeIs(1));
+    EXPECT_EQ(dicho.count("falta propietario"), 2 * 248) << "the two batches before it, and no more";
+    EXPECT_THAT(printer.take(), IsEmpty());
+
+    given("DROP VIEW predio_resumen; ALTER TABLE resumen RENAME TO predio_resumen");
+    click("Imprimir DJU");
+    EXPECT_THAT(said(), ElementsAre(Has("Impresión terminada: 9 declaraciones.")));
+    EXPECT_THAT(printer.take(), Each(testing::Field(&Printout::pages, SizeIs(9))));
 }
 
 } // namespace
