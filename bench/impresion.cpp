@@ -466,6 +466,14 @@ const Measure massRun("impresion.masiva", [] {
 // room that the two PDFs of that many pages need, and nothing of the data. The peak of the whole process, the
 // open list of every candidate included, is against the goal itself. Each runs once, since the two take a
 // quarter of an hour together; their speeds are weighed, and their times told.
+//
+// Flat memory is the growth from 10,000 declarations to the city: the process's peak at the city less its
+// peak at 10,000, printed just before by the same screen on the same list, against the bare program's peak
+// for the city's pages less its peak for those of 10,000. The bare growth, about 10 MB, is what the two PDFs'
+// own bookkeeping needs for fifteen times the pages; what the product holds for each declaration of the run
+// comes on top of it. The goal, twice it as for the other memory lines, leaves room for a few bytes of each
+// declaration that the run must keep, such as its id, and for the allocator's swings of a few megabytes in a
+// process of over a hundred; some sixty bytes held for each declaration printed exceed it.
 const Measure wholeCity("impresion.ciudad", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
@@ -475,6 +483,11 @@ const Measure wholeCity("impresion.ciudad", [] {
     const QStringList samples = sampleLayouts(desk, cursors);
     desk.click("Salir");
     desk.click("Impresora");
+
+    constexpr int some = 10'000;
+    tick(cursors, some);
+    const Figure peakOfSome = peakMemoryOf([&] { timeToPrint(desk); });
+    const BareRun bareOfSome = barePrint(desk, samples, pagesPrinted(desk));
 
     const int declarations = cursors["cuRegSeleccionados"].size();
     tick(cursors, declarations);
@@ -487,6 +500,8 @@ const Measure wholeCity("impresion.ciudad", [] {
     atMost(1, "impresion.ciudad peak of the process, " + all + " to PDF, against the goal", peak,
            {150, "MB"});
     atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.memory);
+    atMost(2, "impresion.ciudad growth of the peak, 10,000 to " + all, {peak.value - peakOfSome.value, "MB"},
+           {bare.memory.value - bareOfSome.memory.value, "MB"});
     const auto speed = [&](const Figure& time) { return Figure{total(pages) / time.value * 1e3, "pages/s"}; };
     atLeast(0.9, "impresion.ciudad " + all + " declarations to PDF", speed(time), speed(bare.time));
     withoutGoal(QString("impresion.ciudad time, %1 pages").arg(total(pages)), {time.value / 60e3, "min"});
