@@ -109,6 +109,58 @@ bool isSimplified(QStringView text)
     return true;
 }
 
+/// Where a text breaks in a width: each line's place in the text, simplified, and its width in 64ths.
+struct Breaks {
+    struct Line {
+        qsizetype start;
+        qsizetype length;
+        qint64 width;
+    };
+
+    /// As given: the copy holds its letters where they are.
+    QString text;
+    Font font;
+    double width;
+    /// Null when the text was simplified already.
+    QString simplified;
+    /// At least one, which a blank text leaves empty.
+    std::vector<Line> lines;
+};
+
+Breaks breaking(const QString& text, Font font, double width)
+{
+    const Face& face = faceOf(font);
+    Breaks breaks{text, font, width, isSimplified(text) ? QString() : text.simplified(), {}};
+    const QStringView wrapped =
+        breaks.simplified.isNull() ? QStringView(text) : QStringView(breaks.simplified);
+    QStringView rest = wrapped;
+    do {
+        const Fit fit = firstLine(rest, face, width);
+        breaks.lines.push_back({rest.data() - wrapped.data(), fit.length, fit.width});
+        // Most texts take one line.
+        rest = fit.length == rest.size() ? QStringView() : rest.mid(fit.length).trimmed();
+    } while (!rest.isEmpty());
+    return breaks;
+}
+
+/// The same texts come on every page, a label, a heading, a letterhead, each in the same width: the breaks of
+/// the last few are kept, each known by where its letters lie, which its kept copy holds in place. A text
+/// whose letters the string does not own may not keep them there, and is broken each time.
+const Breaks& breaksOf(const QString& text, Font font, double width)
+{
+    thread_local std::array<Breaks, 512> kept;
+    thread_local Breaks once;
+    if (!text.data_ptr().isMutable())
+        return once = breaking(text, font, width);
+    const size_t slot =
+        qHashMulti(0, quintptr(text.constData()), text.size(), width, static_cast<int>(font)) % kept.size();
+    Breaks& breaks = kept[slot];
+    if (breaks.text.constData() != text.constData() || breaks.text.size() != text.size() ||
+        breaks.font != font || breaks.width != width)
+        breaks = breaking(text, font, width);
+    return breaks;
+}
+
 } // namespace
 
 const QFont& fontOf(Font font)
@@ -119,26 +171,22 @@ const QFont& fontOf(Font font)
 double Band::text(double x, double y, double width, const QString& text, TextStyle style)
 {
     const Face& face = faceOf(style.font);
-    const QString simplified = isSimplified(text) ? QString() : text.simplified();
-    QStringView rest = simplified.isNull() ? QStringView(text) : QStringView(simplified);
-    do {
-        const Fit fit = firstLine(rest, face, width);
-        if (m_drawn && fit.length > 0) {
-            const double fitWidth = fit.width / 64.0;
-            const double slack = std::max(width - fitWidth, 0.0);
+    const Breaks& breaks = breaksOf(text, style.font, width);
+    const QString& wrapped = breaks.simplified.isNull() ? text : breaks.simplified;
+    for (const Breaks::Line& line : breaks.lines) {
+        if (m_drawn && line.length > 0) {
+            const double lineWidth = line.width / 64.0;
+            const double slack = std::max(width - lineWidth, 0.0);
             const double indent = style.align == Align::Left    ? 0
                                   : style.align == Align::Right ? slack
                                                                 : slack / 2;
-            m_lines.push_back(
-                {{x + indent, y + face.ascent},
-                 simplified.isNull() && fit.length == text.size() ? text : rest.left(fit.length).toString(),
-                 style,
-                 std::min(width / fitWidth, 1.0)});
+            m_lines.push_back({{x + indent, y + face.ascent},
+                               line.length == wrapped.size() ? wrapped : wrapped.mid(line.start, line.length),
+                               style,
+                               std::min(width / lineWidth, 1.0)});
         }
-        // Most texts take one line.
-        rest = fit.length == rest.size() ? QStringView() : rest.mid(fit.length).trimmed();
         y += face.lineHeight;
-    } while (!rest.isEmpty());
+    }
     growTo(y);
     return y;
 }
