@@ -43,8 +43,10 @@ SELECT l.*, p.tipo_doc, p.num_doc, p.apellido_paterno, p.apellido_materno, p.nom
        concat(rtrim(p.apellido_paterno), ' ', rtrim(p.apellido_materno)) AS apellidos,
        p.es_inafecto, p.es_exonerado, p.base_legal, p.resolucion, p.resolucion_fecha, p.fecha_inicio,
        p.expediente_administrativo, p.expediente_fecha, p.remuneracion_pensionista,
-       (SELECT descripcion FROM codigo_general_det
-         WHERE codigo = 'REGIMEN_PENSIONARIO' AND starts_with(codigo_det, nullif(rtrim(p.base_legal), ''))
-         ORDER BY codigo_det LIMIT 1) AS descripcion_base_legal
+       -- Looked up only for the few with a regime, since a blank one finds nothing anyway.
+       CASE WHEN nullif(rtrim(p.base_legal), '') IS NOT NULL
+            THEN (SELECT descripcion FROM codigo_general_det
+                   WHERE codigo = 'REGIMEN_PENSIONARIO' AND starts_with(codigo_det, rtrim(p.base_legal))
+                   ORDER BY codigo_det LIMIT 1) END AS descripcion_base_legal
   FROM predio_expediente_propietario l
   JOIN persona_municipio_vw p ON (p.persona_municipio_id, p.sec_ejec) = (l.propietario_id, l.sec_ejec);
