@@ -8,6 +8,10 @@
 #include "cuentas/cuentas_datos.h"
 #include "cuentas/cuotas_reglas.h"
 
+#include <QAbstractItemView>
+#include <QDialog>
+#include <QTableWidget>
+#include <QVBoxLayout>
 #include <libpq-fe.h>
 
 #include <future>
@@ -334,8 +338,7 @@ public:
     /// dialog left, the receipt before cancelled, the payer's document typed and the head confirmed.
     void ready(int payer)
     {
-        if (m_desk.front() == dialog)
-            m_desk.press(Qt::Key_Escape);
+        leave();
         if (m_desk.visible("cmdCancelar"))
             m_desk.alt('C');
         m_desk.type("txtNumeroDocumento", QString::number(documentBase + payer));
@@ -346,19 +349,48 @@ public:
     void open() { m_desk.press(Qt::Key_Return); }
     /// The instalments that the dialog shows.
     int shown() { return int(m_desk.screen(dialog).cursors["CurPredioCtaCte"].size()); }
+    /// The columns of the dialog's list, and its size.
+    int columns() { return m_desk.screen(dialog).findChild<QAbstractItemView*>()->model()->columnCount(); }
+    QSize size() { return m_desk.screen(dialog).size(); }
+
+    /// The floor of the dialog: a bare window of that size with a table of as many columns, holding the
+    /// rows read bare, until it is drawn and waits, as the clerk's keys are.
+    void openBare(const BareConnection& bare, const QString& sql, int columns, QSize size)
+    {
+        m_desk.act([&] {
+            const BareConnection::Rows rows = bare.rows(sql);
+            m_bare = std::make_unique<QDialog>(&m_desk.frontWindow());
+            auto* table = new QTableWidget(int(rows.rows.size()), columns, m_bare.get());
+            table->setHorizontalHeaderLabels(rows.columns.mid(0, columns));
+            for (int row = 0; row < table->rowCount(); ++row)
+                for (int column = 0; column < columns; ++column)
+                    table->setItem(row, column, new QTableWidgetItem(rows.rows[row].value(column)));
+            (new QVBoxLayout(m_bare.get()))->addWidget(table);
+            m_bare->resize(size);
+            m_bare->show();
+        });
+    }
+    /// Back to the cashier's screen, from either dialog.
+    void leave()
+    {
+        if (m_bare)
+            m_desk.act([&] { m_bare.reset(); });
+        if (m_desk.front() == dialog)
+            m_desk.press(Qt::Key_Escape);
+    }
 
 private:
+    std::unique_ptr<QDialog> m_bare;
     static constexpr int documentBase = 20'000'000; ///< as the histories give it
     static inline const QString dialog = "wq_caja_registro_predial";
     Workstation m_desk;
 };
 
-// What the cashier waits for on choosing the property tax: the dialog of the payer's pending instalments,
-// opened by the Enter on the tax in the cashier's screen, until it is drawn and waits. Its floor is the rows
-// that the debts are made of, fetched bare by one statement planned once: it builds and draws no window,
-// which the goal of three times it leaves no room for. And the screen's receipt with its commit, whose floor
-// is the same rows written bare in one round trip and one durable commit. Product and floor take turns payer
-// by payer.
+// A payer's debts as the cashier's screen reads them, whose floor is the rows they are made of fetched bare
+// by one statement planned once; the dialog of those debts, opened by the Enter on the property tax in the
+// cashier's screen until it is drawn and waits, whose floor is a bare window with a table of the same rows
+// fetched bare, shown and drawn likewise; and the screen's receipt with its commit, whose floor is the same
+// rows written bare in one round trip and one durable commit. Product and floor take turns payer by payer.
 const Measure history("cuentas.historia", [] {
     const test::TestDatabase& database = city(metropolis, Records::Accounts);
     const Histories histories(database);
@@ -377,25 +409,45 @@ const Measure history("cuentas.historia", [] {
                    best[2 * kind], best[2 * kind + 1]);
     };
 
-    // The dialog of a payer's debts, against a bare read of the pending instalments' rows. Each payer's is
-    // opened by the screen and read bare in turn, for every kind, and the best of the rounds counts for each
-    // payer. The screen's readiness for the key is not timed.
+    // A payer's debts as the cashier loads them, against a bare read of the pending instalments' rows. Each
+    // payer is read by the screen's statement and bare in turn, for every kind, and the best of the rounds
+    // counts for each payer.
+    std::vector<ItemWork> reading;
+    for (int kind = 0; kind < Histories::kinds; ++kind) {
+        const auto payer = [kind](int n) { return Histories::payer(Histories::Kind(kind), n); };
+        reading.push_back([&, payer](int n) { readDebts(*connection, payer(n)); });
+        reading.push_back(
+            [&, kind, payer](int n) { bare.fetch(readPendingRows(Histories::Kind(kind), payer(n))); });
+    }
+    report("a payer's debts", "a bare read", bestOfEachInTurns(Histories::readers, reading, 30));
+
+    // The dialog of a payer's debts, against a bare window of the same rows read bare. Each payer's is opened
+    // by the screen and bare in turn, for every kind, and the best of the rounds counts for each payer. The
+    // screen's readiness for the key, and the bare window's closing, are not timed.
     Cashier cashier(database);
+    int columns = 0;
+    QSize size;
     for (int kind = 0; kind < Histories::kinds; ++kind) {
         cashier.ready(Histories::payer(Histories::Kind(kind), 0));
         cashier.open();
         if (cashier.shown() != (kind == Histories::TwentyUnpaid ? 80 : 4))
             throw std::logic_error("The dialog does not show the payer's pending instalments");
+        columns = cashier.columns();
+        size = cashier.size();
     }
-    std::vector<PreparedWork> reading;
+    std::vector<PreparedWork> opening;
     for (int kind = 0; kind < Histories::kinds; ++kind) {
         const auto payer = [kind](int n) { return Histories::payer(Histories::Kind(kind), n); };
-        reading.push_back({[&, payer](int n) { cashier.ready(payer(n)); }, [&](int) { cashier.open(); }});
-        reading.push_back(
-            {{}, [&, kind, payer](int n) { bare.fetch(readPendingRows(Histories::Kind(kind), payer(n))); }});
+        opening.push_back({[&, payer](int n) { cashier.ready(payer(n)); }, [&](int) { cashier.open(); }});
+        opening.push_back({[&](int) { cashier.leave(); },
+                           [&, kind, payer](int n) {
+                               cashier.openBare(bare, readPendingRows(Histories::Kind(kind), payer(n)),
+                                                columns, size);
+                           }});
     }
-    report("the dialog of a payer's debts", "a bare read",
-           bestOfEachInTurns(Histories::readers, reading, 15));
+    report("the dialog of a payer's debts", "a bare window of its rows",
+           bestOfEachInTurns(Histories::readers, opening, 15));
+    cashier.leave();
 
     // The screen's whole receipt with its commit, against a bare durable write of the same rows. A receipt is
     // paid once, so five payers' are made by the screen and then bare, or the other way round, for every
