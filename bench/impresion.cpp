@@ -322,8 +322,10 @@ const Measure selection("impresion.seleccion", [] {
     // temporary files that the database wrote while the screen opened and read every candidate for its first
     // choice, against the bytes of the rows that it read, must be none. That first choice warms up the rest.
     const auto temporaryBytes = [&] {
-        // Its counts reach the statistics before it answers.
+        // The counts of both connections reach the statistics before they are read. A backend keeps its own a
+        // while otherwise, and the floor's sorts of all the candidates, before the window, would land in it.
         desk.connection->query("SELECT pg_stat_force_next_flush()");
+        bare.fetch("SELECT pg_stat_force_next_flush()");
         return bare.rows("SELECT temp_bytes FROM pg_stat_database WHERE datname = current_database()")
             .rows.at(0)
             .at(0)
