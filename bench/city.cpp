@@ -58,10 +58,11 @@ const test::TestDatabase& cityApart(int taxpayers, Records records)
     return generated(taxpayers, records, true);
 }
 
-void atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn)
+Figure atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn)
 {
     const auto best = bestInTurns({std::bind(timeIn, metropolis), std::bind(timeIn, town)});
     atMost(2, name + ", 100,000 to 1,000", best[0], best[1]);
+    return best[0];
 }
 
 } // namespace vask::bench

@@ -28,7 +28,7 @@ const test::TestDatabase& city(int taxpayers, Records records);
 const test::TestDatabase& cityApart(int taxpayers, Records records);
 
 /// The goal of whatever concerns one taxpayer: in the metropolis it costs at most twice as much as in the
-/// town. The town is its floor: the same work where there is little to search.
-void atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn);
+/// town. The town is its floor: the same work where there is little to search. Answers the metropolis's.
+Figure atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn);
 
 } // namespace vask::bench

@@ -50,7 +50,9 @@ Figure timeToOpenStatement(int taxpayers)
 // Both against the same in the town.
 const Measure reading("cuentas.consulta", [] {
     atAnySize("cuentas.consulta a payer's debts", timeToReadDebts);
-    atAnySize("cuentas.consulta statement", timeToOpenStatement);
+    // Opened from the declaration's screen rather than the menu: held to the screens' goal too.
+    atMost(1, "cuentas.consulta statement, 100,000, against the goal",
+           atAnySize("cuentas.consulta statement", timeToOpenStatement), {150, "ms"});
 });
 
 /// Both transactions of the button.
@@ -336,9 +338,10 @@ public:
 
     /// The payer's receipt at the list of tributes, on the property tax, whose debts are not read yet: the
     /// dialog left, the receipt before cancelled, the payer's document typed and the head confirmed.
-    void ready(int payer)
+    void ready(int payer, int pending)
     {
         leave();
+        m_pending = pending;
         if (m_desk.visible("cmdCancelar"))
             m_desk.alt('C');
         m_desk.type("txtNumeroDocumento", QString::number(documentBase + payer));
@@ -346,7 +349,11 @@ public:
         m_desk.press(Qt::Key_End);
     }
     /// The Enter that reads the payer's debts and opens the dialog on them, until it is drawn and waits.
-    void open() { m_desk.press(Qt::Key_Return); }
+    void open()
+    {
+        m_desk.press(Qt::Key_Return);
+        m_opened = true;
+    }
     /// The instalments that the dialog shows.
     int shown() { return int(m_desk.screen(dialog).cursors["CurPredioCtaCte"].size()); }
     /// The columns of the dialog's list, and its size.
@@ -375,12 +382,18 @@ public:
     {
         if (m_bare)
             m_desk.act([&] { m_bare.reset(); });
-        if (m_desk.front() == dialog)
+        // Every timed opening is checked here, after its clock: an error box in its place would be timed too.
+        if (std::exchange(m_opened, false)) {
+            if (m_desk.front() != dialog || shown() != m_pending)
+                throw std::logic_error("The dialog does not show the payer's pending instalments");
             m_desk.press(Qt::Key_Escape);
+        }
     }
 
 private:
     std::unique_ptr<QDialog> m_bare;
+    bool m_opened = false;
+    int m_pending = 0;
     static constexpr int documentBase = 20'000'000; ///< as the histories give it
     static inline const QString dialog = "wq_caja_registro_predial";
     Workstation m_desk;
@@ -427,27 +440,30 @@ const Measure history("cuentas.historia", [] {
     Cashier cashier(database);
     int columns = 0;
     QSize size;
+    const auto pending = [](int kind) { return kind == Histories::TwentyUnpaid ? 80 : 4; };
     for (int kind = 0; kind < Histories::kinds; ++kind) {
-        cashier.ready(Histories::payer(Histories::Kind(kind), 0));
+        cashier.ready(Histories::payer(Histories::Kind(kind), 0), pending(kind));
         cashier.open();
-        if (cashier.shown() != (kind == Histories::TwentyUnpaid ? 80 : 4))
-            throw std::logic_error("The dialog does not show the payer's pending instalments");
         columns = cashier.columns();
         size = cashier.size();
     }
     std::vector<PreparedWork> opening;
     for (int kind = 0; kind < Histories::kinds; ++kind) {
         const auto payer = [kind](int n) { return Histories::payer(Histories::Kind(kind), n); };
-        opening.push_back({[&, payer](int n) { cashier.ready(payer(n)); }, [&](int) { cashier.open(); }});
+        opening.push_back({[&, kind, payer](int n) { cashier.ready(payer(n), pending(kind)); },
+                           [&](int) { cashier.open(); }});
         opening.push_back({[&](int) { cashier.leave(); },
                            [&, kind, payer](int n) {
                                cashier.openBare(bare, readPendingRows(Histories::Kind(kind), payer(n)),
                                                 columns, size);
                            }});
     }
-    report("the dialog of a payer's debts", "a bare window of its rows",
-           bestOfEachInTurns(Histories::readers, opening, 15));
+    const std::vector<Figure> dialogs = bestOfEachInTurns(Histories::readers, opening, 15);
     cashier.leave();
+    report("the dialog of a payer's debts", "a bare window of its rows", dialogs);
+    // Opened from a key rather than the menu, it is a screen the clerk waits for all the same.
+    atMost(1, "cuentas.historia the dialog of a payer's debts, 20 years unpaid, against the goal",
+           dialogs[2 * Histories::TwentyUnpaid], {150, "ms"});
 
     // The screen's whole receipt with its commit, against a bare durable write of the same rows. A receipt is
     // paid once, so five payers' are made by the screen and then bare, or the other way round, for every

@@ -473,9 +473,10 @@ const Measure massRun("impresion.masiva", [] {
 // peak at 10,000, printed just before by the same screen on the same list, against the bare program's peak
 // for the city's pages less its peak for those of 10,000. The bare growth, about 10 MB, is what the two PDFs'
 // own bookkeeping needs for fifteen times the pages; what the product holds for each declaration of the run
-// comes on top of it. The goal, twice it as for the other memory lines, leaves room for a few bytes of each
-// declaration that the run must keep, such as its id, and for the allocator's swings of a few megabytes in a
-// process of over a hundred; some sixty bytes held for each declaration printed exceed it.
+// comes on top of it. The goal is that growth itself: what the run keeps of each declaration, such as its
+// id, and the allocator's swings of a few megabytes in a process of over a hundred must fit in what the bare
+// program needs for the PDFs alone (the product's growth is well under half of it); some forty bytes held
+// for each declaration printed exceed it.
 const Measure wholeCity("impresion.ciudad", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
@@ -502,7 +503,7 @@ const Measure wholeCity("impresion.ciudad", [] {
     atMost(1, "impresion.ciudad peak of the process, " + all + " to PDF, against the goal", peak,
            {150, "MB"});
     atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.memory);
-    atMost(2, "impresion.ciudad growth of the peak, 10,000 to " + all, {peak.value - peakOfSome.value, "MB"},
+    atMost(1, "impresion.ciudad growth of the peak, 10,000 to " + all, {peak.value - peakOfSome.value, "MB"},
            {bare.memory.value - bareOfSome.memory.value, "MB"});
     const auto speed = [&](const Figure& time) { return Figure{total(pages) / time.value * 1e3, "pages/s"}; };
     atLeast(0.9, "impresion.ciudad " + all + " declarations to PDF", speed(time), speed(bare.time));
@@ -510,16 +511,29 @@ const Measure wholeCity("impresion.ciudad", [] {
     withoutGoal("impresion.ciudad time of the bare program", {bare.time.value / 60e3, "min"});
 });
 
-// A thousand summary sheets in the city, against the same thousand in the town.
+// A thousand summary sheets in the city, against the same thousand in the town. Each round opens both anew
+// and prints each twice, the first to warm its statements and layouts up; the second is timed.
 const Measure summarySheets("impresion.hojas", [] {
-    const auto thousandSheets = [](int taxpayers) {
-        Workstation desk(city(taxpayers, Records::Accounts));
-        tick(openList(desk), 1'000);
-        desk.click("HR (Hoja de Resumen)");
-        return timeToPrint(desk);
+    const auto thousandSheets = [](int taxpayers) -> Timing {
+        return [taxpayers] {
+            Workstation desk(city(taxpayers, Records::Accounts));
+            tick(openList(desk), 1'000);
+            desk.click("HR (Hoja de Resumen)");
+            const auto print = [&] {
+                const Figure time = timeToPrint(desk);
+                const QFileInfoList files = QDir(desk.home.filePath("pdf")).entryInfoList(QDir::Files);
+                if (files.isEmpty())
+                    throw std::runtime_error("The summary sheets left no file");
+                for (const QFileInfo& file : files)
+                    QFile::remove(file.filePath());
+                return time;
+            };
+            print();
+            return print();
+        };
     };
-    atMost(2, "impresion.hojas 1,000 in a city and in a town", thousandSheets(metropolis),
-           thousandSheets(town));
+    const std::vector<Figure> best = bestInTurns({thousandSheets(metropolis), thousandSheets(town)}, 3);
+    atMost(2, "impresion.hojas 1,000 in a city and in a town", best[0], best[1]);
 });
 
 } // namespace
