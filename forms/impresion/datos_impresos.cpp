@@ -57,10 +57,11 @@ std::vector<db::Ahead> DatosImpresos::pedir(db::Connection& connection, int ano,
 std::vector<Value> DatosImpresos::agregarLote(DataSession& cursors, std::vector<db::Ahead>& lecturas) const
 {
     const CursorImpreso& maestro = m_definicion.front();
-    const db::Result filas = lecturas.front().take();
+    // Laying a batch out reads each of its cells many times.
+    const db::Result filas = lecturas.front().take().keepingDecoded();
     agregar(cursors, maestro, filas);
     for (size_t hijo = 1; hijo < m_definicion.size(); ++hijo)
-        agregar(cursors, m_definicion[hijo], lecturas[hijo].take());
+        agregar(cursors, m_definicion[hijo], lecturas[hijo].take().keepingDecoded());
     const int columna = cursors[maestro.nombre].column("predio_expediente_id");
     std::vector<Value> conTitular;
     for (int fila = 0; fila < filas.size(); ++fila)

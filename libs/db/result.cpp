@@ -75,6 +75,26 @@ QString Result::commandTag() const
 
 Value Result::value(int row, int column) const
 {
+    if (!m_decoded)
+        return decode(row, column);
+    std::vector<Value>& values = m_decoded->values[column];
+    std::call_once(m_decoded->once[column], [&] {
+        values.reserve(m_size);
+        for (int each = 0; each < m_size; ++each)
+            values.push_back(decode(each, column));
+    });
+    return values[row];
+}
+
+Result Result::keepingDecoded() const
+{
+    Result copy = *this;
+    copy.m_decoded = std::make_shared<Decoded>(m_columns.size());
+    return copy;
+}
+
+Value Result::decode(int row, int column) const
+{
     const char* text = PQgetvalue(m_rows.get(), row, column);
     const int length = PQgetlength(m_rows.get(), row, column);
     if (length == 0)

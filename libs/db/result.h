@@ -3,6 +3,7 @@
 #include "base/record.h"
 
 #include <memory>
+#include <mutex>
 
 struct pg_result;
 
@@ -23,6 +24,9 @@ public:
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
 
     Value value(int row, int column) const;
+    /// A copy that decodes each column once, at its first read, and keeps its values: for rows that are read
+    /// many times, as a printed batch is. It may be read from several threads.
+    Result keepingDecoded() const;
     Record operator[](int row) const;
 
     struct Iterator {
@@ -36,7 +40,15 @@ public:
     Iterator end() const { return {this, m_size}; }
 
 private:
+    struct Decoded {
+        explicit Decoded(size_t columns) : once(columns), values(columns) {}
+        std::vector<std::once_flag> once;
+        std::vector<std::vector<Value>> values;
+    };
+    Value decode(int row, int column) const;
+
     std::shared_ptr<pg_result> m_rows;
+    std::shared_ptr<Decoded> m_decoded;
     std::vector<ColumnInfo> m_columns;
     int m_size = 0;
 };

@@ -273,6 +273,29 @@ TEST_F(QueryCursor, AnotherFillJoinsAsItCameAndADifferentOneIsCopiedByName)
     EXPECT_EQ(listed(t, "nombre"), "A B C D");
 }
 
+TEST_F(QueryCursor, RowsKeptDecodedShowWhatIsWrittenOverThemAndNoOtherCursorDoes)
+{
+    const db::Result primeras =
+        connection->query("SELECT * FROM t WHERE id <= 2 ORDER BY id").keepingDecoded();
+    Cursor lote("lote");
+    Cursor otro("otro");
+    lote.assign(primeras);
+    lote.appendFrom(connection->query("SELECT * FROM t WHERE id > 2 ORDER BY id").keepingDecoded());
+    otro.assign(primeras);
+    lote.setBuffering(Buffering::Table);
+    EXPECT_EQ(listed(lote, "nombre"), "A B C D");
+
+    for (const int id : {2, 3}) {
+        lote.seek({{"id", id}});
+        lote.set("nombre", "Z");
+    }
+    EXPECT_EQ(listed(lote, "nombre"), "A Z Z D");
+    EXPECT_EQ(listed(otro, "nombre"), "A B") << "a cursor on the same rows";
+    EXPECT_EQ(primeras.value(1, 1), "B");
+    EXPECT_EQ(lote.revert(), 2);
+    EXPECT_EQ(listed(lote, "nombre"), "A B C D");
+}
+
 TEST_F(QueryCursor, AColumnFoundByItsNumberIsLookedForAgainInEachNewShape)
 {
     const ColumnName nombre("NOMBRE");

@@ -43,6 +43,34 @@ TEST_F(Connection, ValuesTravelBoundAndComeBackExact)
         ElementsAre("1", "3"));
 }
 
+TEST_F(Connection, RowsKeptDecodedReadAsTheDriversTextDoes)
+{
+    const db::Result plain = connection->query(R"(
+        SELECT * FROM (VALUES
+            (1::int8, 1234.50::numeric(15,2), 'ab'::char(5), ' '::varchar(3), DATE '2026-06-15',
+             TIMESTAMP '2026-06-15 10:20:30', true, 123456789012345678901234567890.12::numeric),
+            (9007199254740993, -0.01, NULL, 'xy  ', NULL, NULL, false, 0.10),
+            (NULL, NULL, '', NULL, DATE '1900-01-01', TIMESTAMP '1999-12-31 23:59:59', NULL, NULL))
+          AS v (entero, importe, letras, texto, dia, momento, marca, largo))");
+    const db::Result kept = plain.keepingDecoded();
+    ASSERT_EQ(kept.size(), 3);
+    ASSERT_EQ(kept.columns(), plain.columns());
+    // Each column first read at its last row, and again after every other has been read.
+    for (int time = 0; time < 2; ++time)
+        for (int column = 0; column < std::ssize(plain.columns()); ++column)
+            for (int row = plain.size() - 1; row >= 0; --row) {
+                SCOPED_TRACE(
+                    QString("%1 of row %2").arg(plain.columns()[column].name).arg(row).toStdString());
+                const Value value = kept.value(row, column);
+                EXPECT_EQ(value.type(), plain.value(row, column).type());
+                EXPECT_TRUE(value.isIdentical(plain.value(row, column)));
+                EXPECT_EQ(value.text(), plain.value(row, column).text());
+            }
+    EXPECT_EQ(kept[0]["letras"].text(), "ab   ") << "its blanks kept";
+    EXPECT_EQ(kept[1]["importe"].number(), -0.01_d);
+    EXPECT_EQ(kept[0]["largo"].type(), Value::Type::Text) << "beyond a Decimal, never through a double";
+}
+
 TEST_F(Connection, ErrorsCarryANumberAndNoValues)
 {
     connection->insert("t", {{"id", 4321}});
