@@ -50,7 +50,8 @@ std::vector<db::Ahead> DatosImpresos::pedir(db::Connection& connection, int ano,
         return lecturas;
     const Record valores{{"ids", db::arrayOf(loteDe(expedientes, desde))}, {"ano", ano}};
     for (const CursorImpreso& cursor : m_definicion)
-        lecturas.push_back(connection.queryAhead(cursor.sql, valores));
+        lecturas.push_back(cursor.planPorLote ? connection.queryAhead(cursor.sql, valores)
+                                              : connection.queryAheadPrepared(cursor.sql, valores));
     return lecturas;
 }
 

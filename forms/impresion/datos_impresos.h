@@ -11,6 +11,9 @@ struct CursorImpreso {
     /// Empty for the master cursor, which comes first and has a row for each declaration with a titular.
     QString padre;
     QStringList enlace = {"predio_expediente_id"};
+    /// Planned for each batch. Any other is kept by each connection and planned as the server decides, most
+    /// often once: where a plan made for any batch reads it far slower, it is planned for its batch.
+    bool planPorLote = false;
 };
 
 std::vector<CursorImpreso> cursoresDeDeclaracion();

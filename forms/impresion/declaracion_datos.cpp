@@ -102,7 +102,7 @@ const char* const resumenes = R"(
 std::vector<CursorImpreso> cursoresDeDeclaracion()
 {
     return {
-        {"SQLCursor", declaraciones},
+        {.nombre = "SQLCursor", .sql = declaraciones, .planPorLote = true},
         {"SQLPredio_Transferencia", transferentes, "SQLCursor"},
         {"SQLPredio_Caracteristica", construcciones, "SQLCursor"},
         {"SQLCarac_Valor", valorizaciones, "SQLPredio_Caracteristica", {"predio_expediente_id", "secuencia"}},

@@ -57,7 +57,10 @@ std::vector<CursorImpreso> cursoresDeHojaResumen()
     return {{maestro, QString(titulares).arg(hoja::sqlDomicilio)},
             {"SQLConyuge_Resumen", porTitular(hoja::sqlConyuge), maestro},
             {"SQLNumero_Documento", representantes, maestro},
-            {"SQLPredios_Contribuyente", porTitular(predios, "predio_expediente_ori"), maestro},
+            {.nombre = "SQLPredios_Contribuyente",
+             .sql = porTitular(predios, "predio_expediente_ori"),
+             .padre = maestro,
+             .planPorLote = true},
             {"SQLCta_Cte_Renta", porTitular(hoja::sqlCuenta), maestro}};
 }
 
