@@ -31,6 +31,25 @@ const char* const representantes = R"(
      WHERE e.sec_ejec = :sec_ejec AND e.predio_expediente_id = ANY(:ids)
      ORDER BY e.predio_expediente_id)";
 
+// The properties of each declaration's titular in the year, with the names of their places joined: looked up
+// row by row, as the view of a declaration's location does, they cost more than the rest of the statement.
+const char* const prediosDelTitular = R"(
+    SELECT hoja.predio_expediente_id, h.nombre AS habilitacion_nombre, v.nombre AS via_nombre,
+           u.numero_direccion, r.autoavaluo, e.predio_expediente_id AS predio_expediente_ori
+      FROM predio_expediente_propietario hoja
+     CROSS JOIN LATERAL (SELECT DISTINCT predio_expediente_id FROM predio_expediente_propietario
+                          WHERE sec_ejec = hoja.sec_ejec AND propietario_id = hoja.propietario_id) AS suyo
+      JOIN predio_expediente e ON (e.predio_expediente_id, e.sec_ejec) = (suyo.predio_expediente_id, hoja.sec_ejec)
+      JOIN predio_resumen r ON (r.predio_expediente_id, r.sec_ejec) = (e.predio_expediente_id, e.sec_ejec)
+      JOIN predio p ON (p.predio_id, p.sec_ejec) = (e.predio_id, e.sec_ejec)
+      JOIN predio_ubicacion u ON (u.predio_ubicacion_id, u.sec_ejec) = (p.predio_ubicacion_id, p.sec_ejec)
+      JOIN cuadra_lado cl ON (cl.cuadra_lado_id, cl.sec_ejec) = (u.cuadra_lado_id, u.sec_ejec)
+      LEFT JOIN habilitacion h ON (h.sec_ejec, h.habilitacion) = (cl.sec_ejec, cl.habilitacion)
+      LEFT JOIN via v ON (v.sec_ejec, v.via) = (cl.sec_ejec, cl.via)
+     WHERE hoja.sec_ejec = :sec_ejec AND hoja.predio_expediente_id = ANY(:ids) AND hoja.tipo_parentesco = 1
+       AND r.ano_aplicacion = :ano
+     ORDER BY 1, predio_expediente_ori)";
+
 /// The rows of a statement about `titular.propietario_id`, read once for each titular and repeated under each
 /// of the titular's declarations.
 QString porTitular(const QString& sql, const QString& orden = "1")
@@ -51,16 +70,10 @@ QString porTitular(const QString& sql, const QString& orden = "1")
 std::vector<CursorImpreso> cursoresDeHojaResumen()
 {
     const QString maestro = "SQLPredio_Expediente_Propietario";
-    const QString predios = QString(hoja::sqlPredios)
-                                .arg("habilitacion_nombre, via_nombre, numero_direccion, autoavaluo, "
-                                     "predio_expediente_id AS predio_expediente_ori");
     return {{maestro, QString(titulares).arg(hoja::sqlDomicilio)},
             {"SQLConyuge_Resumen", porTitular(hoja::sqlConyuge), maestro},
             {"SQLNumero_Documento", representantes, maestro},
-            {.nombre = "SQLPredios_Contribuyente",
-             .sql = porTitular(predios, "predio_expediente_ori"),
-             .padre = maestro,
-             .planPorLote = true},
+            {"SQLPredios_Contribuyente", prediosDelTitular, maestro},
             {"SQLCta_Cte_Renta", porTitular(hoja::sqlCuenta), maestro}};
 }
 
