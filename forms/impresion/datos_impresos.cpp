@@ -107,66 +107,101 @@ void DatosImpresos::contar(db::Connection& connection, int ano, const std::vecto
 {
     vaciar();
     const size_t lotes = (expedientes.size() + expedientesPorLote - 1) / expedientesPorLote;
+    const auto pedirLote = [&](db::Connection& conexion, size_t lote) {
+        return pedir(conexion, ano, expedientes, lote * expedientesPorLote);
+    };
     struct Contado {
         std::vector<Value> conTitular;
         std::vector<int> paginas;
     };
+    // What counts batches on one thread: cursors of its own, with copies of the look-ups, and its own
+    // layouts.
+    class Contador {
+    public:
+        Contador(const DatosImpresos& datos, const Conteo& conteo) : m_datos(datos), m_medir(conteo.medidor())
+        {
+            for (const auto& [nombre, filas] : conteo.consultas)
+                m_cursores.create(nombre).assign(filas);
+            for (const CursorImpreso& cursor : datos.m_definicion)
+                m_cursores.create(cursor.nombre);
+        }
+
+        Contado contar(std::vector<db::Ahead>& lecturas)
+        {
+            Contado contado{m_datos.agregarLote(m_cursores, lecturas)};
+            if (!contado.conTitular.empty()) {
+                m_datos.relacionar(m_cursores);
+                contado.paginas = m_medir(m_cursores);
+            }
+            m_datos.vaciar(m_cursores);
+            return contado;
+        }
+
+    private:
+        const DatosImpresos& m_datos;
+        DataSession m_cursores;
+        std::function<std::vector<int>(const DataSession&)> m_medir;
+    };
+    // All under the mutex.
     struct {
         std::mutex mutex;
-        std::condition_variable listo;
+        std::condition_variable cambio;
+        size_t siguiente = 0;
+        /// The earliest batch that failed, and how; none is taken after it.
+        size_t fallido = std::numeric_limits<size_t>::max();
+        std::exception_ptr fallo;
         /// Counted and not yet told, by the batch's number.
         std::map<size_t, Contado> contados;
-        /// The earliest batch that failed, and how; none is taken after it.
-        std::atomic<size_t> fallido = std::numeric_limits<size_t>::max();
-        std::exception_ptr fallo;
-        std::atomic<size_t> siguiente = 0;
+        /// The workers that have not ended.
+        size_t trabajando = 0;
     } comun;
+    const auto avisar = [&](const auto& cambiar) {
+        {
+            const std::scoped_lock unoAlaVez(comun.mutex);
+            cambiar();
+        }
+        comun.cambio.notify_all();
+    };
 
-    // Each worker asks for its next batch before it measures the one it has, so that the server reads
-    // while it measures. A failure is the failure of the earliest batch that the worker has not counted,
-    // and the batches before it are counted still, so that the clerk is told of them as a reading in turn
-    // would have told.
+    // A worker that cannot open its connection takes no batch, and leaves them to those that could. One that
+    // could asks for its next batch before it measures the one it has, so that the server reads while it
+    // measures. Its failure is the failure of the earliest batch that it has not counted, and the batches
+    // before it are counted still, so that the clerk is told of them as a reading in turn would have told.
     const auto trabajar = [&](const std::stop_token& parar, const std::unique_ptr<db::Connection>& propia) {
+        const QScopeGuard terminado([&] { avisar([&] { --comun.trabajando; }); });
+        try {
+            propia->open();
+        } catch (...) {
+            return;
+        }
         std::optional<size_t> pendiente;
         try {
-            DataSession cursores;
-            for (const auto& [nombre, filas] : conteo.consultas)
-                cursores.create(nombre).assign(filas);
-            for (const CursorImpreso& cursor : m_definicion)
-                cursores.create(cursor.nombre);
-            const auto medir = conteo.medidor();
+            Contador contador(*this, conteo);
             const auto tomar = [&]() -> std::optional<std::pair<size_t, std::vector<db::Ahead>>> {
-                const size_t lote = comun.siguiente++;
-                if (lote >= std::min(lotes, comun.fallido.load()) || parar.stop_requested())
-                    return std::nullopt;
-                pendiente = pendiente.value_or(lote);
-                return std::pair(lote, pedir(*propia, ano, expedientes, lote * expedientesPorLote));
-            };
-            for (auto actual = tomar(); actual && actual->first < comun.fallido && !parar.stop_requested();) {
-                auto siguiente = tomar();
-                Contado contado{agregarLote(cursores, actual->second)};
-                if (!contado.conTitular.empty()) {
-                    relacionar(cursores);
-                    contado.paginas = medir(cursores);
-                }
-                vaciar(cursores);
+                size_t lote = 0;
                 {
                     const std::scoped_lock unoAlaVez(comun.mutex);
-                    comun.contados.emplace(actual->first, std::move(contado));
+                    if (parar.stop_requested() || comun.siguiente >= std::min(lotes, comun.fallido))
+                        return std::nullopt;
+                    lote = comun.siguiente++;
                 }
-                comun.listo.notify_all();
+                pendiente = pendiente.value_or(lote);
+                return std::pair(lote, pedirLote(*propia, lote));
+            };
+            for (auto actual = tomar(); actual && !parar.stop_requested();) {
+                auto siguiente = tomar();
+                Contado contado = contador.contar(actual->second);
+                avisar([&] { comun.contados.emplace(actual->first, std::move(contado)); });
                 actual = std::move(siguiente);
                 pendiente = actual ? std::optional(actual->first) : std::nullopt;
             }
         } catch (...) {
-            {
-                const std::scoped_lock unoAlaVez(comun.mutex);
+            avisar([&] {
                 if (pendiente.value_or(0) < comun.fallido) {
                     comun.fallido = pendiente.value_or(0);
                     comun.fallo = std::current_exception();
                 }
-            }
-            comun.listo.notify_all();
+            });
         }
     };
     std::vector<std::jthread> trabajadores;
@@ -179,26 +214,42 @@ void DatosImpresos::contar(db::Connection& connection, int ano, const std::vecto
         trabajadores.clear();
         malloc_trim(0);
     });
-    for (size_t trabajador = 0; trabajador < std::min<size_t>(std::max(conteo.trabajadores, 1), lotes);
-         ++trabajador)
+    comun.trabajando = std::min<size_t>(std::max(conteo.trabajadores, 1), lotes);
+    for (size_t trabajador = 0; trabajador < comun.trabajando; ++trabajador)
         trabajadores.emplace_back(trabajar, connection.sibling());
 
     // This connection is idle meanwhile: the server reads the second reading's first batch on it.
-    m_adelantado = pedir(connection, ano, expedientes, 0);
+    m_adelantado = pedirLote(connection, 0);
     m_loteAdelantado = {ano, loteDe(expedientes, 0)};
+    // When the workers have all ended and left a batch neither counted nor failed, none could open its
+    // connection: this thread counts the rest on its own, after that read, reading ahead as a reading in turn
+    // does.
+    std::optional<Contador> aqui;
+    std::vector<db::Ahead> lecturas;
     for (size_t lote = 0; lote < lotes; ++lote) {
-        Contado contado;
-        {
+        std::optional<Contado> contado;
+        if (!aqui) {
             std::unique_lock unoAlaVez(comun.mutex);
-            comun.listo.wait(unoAlaVez,
-                             [&] { return comun.contados.contains(lote) || lote >= comun.fallido; });
-            if (!comun.contados.contains(lote))
+            comun.cambio.wait(unoAlaVez, [&] {
+                return comun.contados.contains(lote) || lote >= comun.fallido || comun.trabajando == 0;
+            });
+            if (comun.contados.contains(lote))
+                contado = std::move(comun.contados.extract(lote).mapped());
+            else if (lote >= comun.fallido)
                 std::rethrow_exception(comun.fallo);
-            contado = std::move(comun.contados.extract(lote).mapped());
+        }
+        if (!contado) {
+            if (!aqui) {
+                aqui.emplace(*this, conteo);
+                lecturas = pedirLote(connection, lote);
+            }
+            std::vector<db::Ahead> siguiente = pedirLote(connection, lote + 1);
+            contado = aqui->contar(lecturas);
+            lecturas = std::move(siguiente);
         }
         for (const Value& expediente : loteDe(expedientes, lote * expedientesPorLote))
-            leida(std::ranges::binary_search(contado.conTitular, expediente));
-        if (!contado.conTitular.empty() && !conteo.contado(contado.paginas))
+            leida(std::ranges::binary_search(contado->conTitular, expediente));
+        if (!contado->conTitular.empty() && !conteo.contado(contado->paginas))
             return;
     }
 }

@@ -41,9 +41,9 @@ public:
     struct Conteo {
         /// What the layouts read beside the batch, which each worker's cursors hold too: a name and its rows.
         std::vector<std::pair<QString, db::Result>> consultas;
-        /// Called on each worker, for it alone: what gives the pages of each job over the cursors handed to
-        /// it, which hold one batch, related and at its first row. It must touch nothing that another thread
-        /// uses.
+        /// Called on each thread that counts, for it alone: what gives the pages of each job over the cursors
+        /// handed to it, which hold one batch, related and at its first row. It must touch nothing that
+        /// another thread uses.
         std::function<std::function<std::vector<int>(const DataSession&)>()> medidor;
         /// On this thread, in the batches' order, with the pages of each batch that has a titular; the count
         /// stops when it answers false.
@@ -54,8 +54,9 @@ public:
     /// Counts the pages of the declarations, given in ascending order, batch by batch as llenar reads them:
     /// each worker reads the batches that it takes on a connection of its own and measures them over cursors
     /// of its own, dropping each once counted. This thread tells `leida` and `conteo.contado` of them in
-    /// order, and meanwhile asks `connection` for the first batch of the second reading. A failure on a
-    /// worker stops them all and is thrown here.
+    /// order, and meanwhile asks `connection` for the first batch of the second reading. A worker that cannot
+    /// open its connection leaves the batches to those that could, and when none could this thread counts
+    /// them on `connection`, after that read. A failure of a batch stops them all and is thrown here.
     void contar(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
                 const std::function<void(bool tieneTitular)>& leida, const Conteo& conteo);
 

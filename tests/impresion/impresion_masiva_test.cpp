@@ -452,9 +452,20 @@ TEST_F(ImpresionMasiva, ARunLongerThanABatchKeepsEveryDeclarationWithItsOwnRows)
                     testing::AllOf(Has(QString("Nº %1").arg(n)), Has("S/ " + (n + 0.25_d).grouped())));
 }
 
-TEST_F(ImpresionMasiva, BatchesCountedBySeveralWorkersNumberThePagesInTheirOrder)
+/// The connections that the server admits beside those open when the clerk prints: as many as the count's
+/// workers ask for, one for the four of them, or none, when the count goes on the screen's own.
+class ImpresionMasivaConCupo : public ImpresionMasiva, public testing::WithParamInterface<int> {};
+constexpr int sinLimite = -1;
+
+TEST_P(ImpresionMasivaConCupo, BatchesNumberThePagesInTheirOrderHoweverManyWorkersConnect)
 {
     cincoLotes();
+    if (GetParam() != sinLimite)
+        given(QString("ALTER DATABASE %1 CONNECTION LIMIT %2")
+                  .arg(scalar("SELECT current_database()").text())
+                  .arg(scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()")
+                           .integer() +
+                       GetParam()));
     click("Imprimir DJU");
     EXPECT_THAT(said(), ElementsAre(Has("Impresión terminada: 9 declaraciones.\nR_REP_DJU: 9 páginas\n"
                                         "R_REP_DJU_2: 9 páginas\n")));
@@ -470,6 +481,12 @@ TEST_F(ImpresionMasiva, BatchesCountedBySeveralWorkersNumberThePagesInTheirOrder
                 << qPrintable(impreso.layout);
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Conteo, ImpresionMasivaConCupo, testing::Values(sinLimite, 1, 0),
+                         [](const testing::TestParamInfo<int>& cupo) {
+                             return cupo.param < 0 ? std::string("Unlimited")
+                                                   : "RoomFor" + std::to_string(cupo.param);
+                         });
 
 TEST_F(ImpresionMasiva, ABatchThatFailsOnAWorkerStopsTheCountThereAndPrintsNothing)
 {
