@@ -2,6 +2,10 @@
 
 #include "base/text.h"
 
+#include <array>
+#include <charconv>
+#include <unordered_map>
+
 namespace vask::impresion {
 
 namespace {
@@ -14,6 +18,44 @@ int columnaDe(const db::Result& filas, const QString& nombre)
     });
     return columna == columnas.end() ? -1 : int(columna - columnas.begin());
 }
+
+/// A whole number as the server wrote it, read as Value::integer() reads it.
+qint64 entero(const db::Result& filas, int fila, int columna)
+{
+    const std::string_view texto = filas.text(fila, columna);
+    qint64 numero = 0;
+    if (const auto [fin, fallo] = std::from_chars(texto.data(), texto.data() + texto.size(), numero);
+        fallo == std::errc() && fin == texto.data() + texto.size())
+        return numero;
+    return filas.value(fila, columna).integer();
+}
+
+/// How many units of UTF-16 these bytes of UTF-8 make.
+qsizetype largoEnUtf16(std::string_view utf8)
+{
+    qsizetype largo = 0;
+    for (const char letra : utf8) {
+        const auto byte = static_cast<unsigned char>(letra);
+        // A letter begins at every byte but those that go on one; one beyond the first plane takes two.
+        largo += int((byte & 0xC0) != 0x80) + int(byte >= 0xF0);
+    }
+    return largo;
+}
+
+/// The entry of each text of a list that a reading has met, by the text as the driver sent it: most repeat,
+/// and are looked up so without making a string of them. The texts last as long as the rows.
+using Vistas = std::unordered_map<std::string_view, int>;
+
+struct HashDePar {
+    size_t operator()(const std::pair<std::string_view, std::string_view>& par) const
+    {
+        const size_t primero = std::hash<std::string_view>()(par.first);
+        return primero ^ (std::hash<std::string_view>()(par.second) + 0x9e3779b97f4a7c15 + (primero << 6) +
+                          (primero >> 2));
+    }
+};
+/// The same of a code and its name.
+using VistasConNombre = std::unordered_map<std::pair<std::string_view, std::string_view>, int, HashDePar>;
 
 constexpr char lados[] = R"(
         SELECT cl.cuadra_lado_id * 10000 + c.sector_catastral * 100 + c.manzana_catastral AS enlace,
@@ -132,7 +174,12 @@ std::vector<Value> Seleccion::ladosDe(const db::Result& candidatos) const
 
 void Seleccion::agregarLados(const db::Result& lados)
 {
-    std::vector<std::pair<int, int>> columnas;
+    struct DeLado {
+        int codigo;
+        int nombre;
+        VistasConNombre vistas;
+    };
+    std::vector<DeLado> columnas;
     const bool primeros = m_deLado.empty();
     for (int numero = 0; numero < std::ssize(criterios()); ++numero)
         if (const int codigo = columnaDe(lados, criterios()[numero].columna); codigo >= 0) {
@@ -140,18 +187,25 @@ void Seleccion::agregarLados(const db::Result& lados)
                 m_enLado[numero] = int(m_deLado.size());
                 m_deLado.push_back(numero);
             }
-            columnas.emplace_back(codigo, columnaDe(lados, criterios()[numero].columnaDeNombre));
+            columnas.push_back({codigo, columnaDe(lados, criterios()[numero].columnaDeNombre), {}});
         }
     const int clave = columnaDe(lados, "enlace");
     for (int fila = 0; fila < lados.size(); ++fila) {
-        const qint64 enlace = lados.value(fila, clave).integer();
+        const qint64 enlace = entero(lados, fila, clave);
         if (m_lado.contains(enlace))
             continue;
         m_lado.insert(enlace, int(m_lado.size()));
         for (size_t n = 0; n < m_deLado.size(); ++n) {
-            const auto [codigo, nombre] = columnas[n];
-            m_entradasDeLado.push_back(entrada(m_deLado[n], lados.value(fila, codigo).text(),
-                                               nombre < 0 ? QString() : lados.value(fila, nombre).text()));
+            DeLado& columna = columnas[n];
+            const std::string_view nombre =
+                columna.nombre < 0 ? std::string_view() : lados.text(fila, columna.nombre);
+            const auto [vista, nueva] =
+                columna.vistas.try_emplace({lados.text(fila, columna.codigo), nombre}, 0);
+            if (nueva)
+                vista->second =
+                    entrada(m_deLado[n], lados.value(fila, columna.codigo).text(),
+                            columna.nombre < 0 ? QString() : lados.value(fila, columna.nombre).text());
+            m_entradasDeLado.push_back(vista->second);
         }
     }
 }
@@ -176,47 +230,94 @@ void Seleccion::agregar(const db::Result& candidatos)
     struct Propia {
         int lista;
         int columna;
+        Vistas vistas;
         /// Most candidates leave most of these columns empty, which is one entry, looked up once.
         std::optional<int> vacia;
     };
     std::vector<Propia> propias;
     for (int numero = 0; numero < std::ssize(criterios()); ++numero)
         if (const int codigo = columnaDe(candidatos, criterios()[numero].columna); codigo >= 0)
-            propias.push_back({numero, codigo, std::nullopt});
+            propias.push_back({numero, codigo, {}, std::nullopt});
     const int clave = columnaDe(candidatos, "enlace");
     const int id = columnaDe(candidatos, "predio_expediente_id");
-    const int declaracion = columnaDe(candidatos, "numero_declaracion");
-    const int recepcion = columnaDe(candidatos, "numero_recepcion");
 
+    // The rows are read in the order they came, which keeps to the driver's memory, and what they give is
+    // put in the order of the ids afterwards.
+    const size_t ancho = propias.size();
+    std::vector<int> entradas(size_t(candidatos.size()) * ancho);
+    std::vector<int> ladoDeFila(size_t(candidatos.size()));
     std::vector<std::pair<qint64, int>> orden;
     orden.reserve(size_t(candidatos.size()));
-    for (int fila = 0; fila < candidatos.size(); ++fila)
-        orden.emplace_back(candidatos.value(fila, id).integer(), fila);
-    if (!std::ranges::is_sorted(orden))
-        std::ranges::sort(orden);
-    for (const auto& [expediente, fila] : orden) {
-        const Value enlace = candidatos.value(fila, clave);
-        const auto deLado = enlace.isNull() ? m_lado.end() : m_lado.find(enlace.integer());
+    for (int fila = 0; fila < candidatos.size(); ++fila) {
+        const auto deLado = candidatos.text(fila, clave).empty()
+                                ? m_lado.end()
+                                : m_lado.find(entero(candidatos, fila, clave));
         if (deLado == m_lado.end())
             continue;
-        m_ladoDeCandidato.push_back(*deLado);
-        for (Propia& propia : propias) {
-            const Value valor = candidatos.value(fila, propia.columna);
-            if (valor.isNull() && !propia.vacia)
-                propia.vacia = entrada(propia.lista, {}, {});
-            m_listas[propia.lista].entradaDeCandidato.push_back(
-                valor.isNull() ? *propia.vacia : entrada(propia.lista, valor.text(), {}));
+        ladoDeFila[size_t(fila)] = *deLado;
+        for (size_t n = 0; n < ancho; ++n) {
+            Propia& propia = propias[n];
+            int& numero = entradas[size_t(fila) * ancho + n];
+            if (const std::string_view texto = candidatos.text(fila, propia.columna); texto.empty()) {
+                if (!propia.vacia)
+                    propia.vacia = entrada(propia.lista, {}, {});
+                numero = *propia.vacia;
+            } else if (const auto [vista, nueva] = propia.vistas.try_emplace(texto, 0); nueva) {
+                numero = vista->second =
+                    entrada(propia.lista, candidatos.value(fila, propia.columna).text(), {});
+            } else {
+                numero = vista->second;
+            }
         }
-        m_expedientes.push_back(expediente);
-        for (const int numero : {declaracion, recepcion}) {
-            m_numeros += candidatos.value(fila, numero).text();
-            m_finDeNumero.push_back(quint32(m_numeros.size()));
-        }
+        orden.emplace_back(entero(candidatos, fila, id), fila);
     }
+    if (!std::ranges::is_sorted(orden))
+        std::ranges::sort(orden);
+
+    for (const auto& [expediente, fila] : orden) {
+        m_ladoDeCandidato.push_back(ladoDeFila[size_t(fila)]);
+        for (size_t n = 0; n < ancho; ++n)
+            m_listas[propias[n].lista].entradaDeCandidato.push_back(entradas[size_t(fila) * ancho + n]);
+        m_expedientes.push_back(expediente);
+    }
+    agregarNumeros(candidatos, orden);
+
     std::vector<int> todos(m_expedientes.size());
     std::iota(todos.begin(), todos.end(), 0);
     m_listas.front().candidatos = std::make_shared<const std::vector<int>>(std::move(todos));
     elegir(0, todas);
+}
+
+void Seleccion::agregarNumeros(const db::Result& candidatos, const std::vector<std::pair<qint64, int>>& orden)
+{
+    const std::array numeros{columnaDe(candidatos, "numero_declaracion"),
+                             columnaDe(candidatos, "numero_recepcion")};
+    const size_t antes = m_finDeNumero.size();
+    // Texts as they came, made into one string at once; it holds as many units as counted unless some
+    // bytes were no UTF-8, which are then read one value at a time.
+    if (std::ranges::all_of(numeros, [&](int columna) {
+            return columna < 0 || candidatos.columns()[size_t(columna)].type == Value::Type::Text;
+        })) {
+        QByteArray bytes;
+        qsizetype fin = m_numeros.size();
+        for (const auto& [expediente, fila] : orden)
+            for (const int numero : numeros) {
+                const std::string_view texto = candidatos.text(fila, numero);
+                bytes.append(texto.data(), qsizetype(texto.size()));
+                fin += largoEnUtf16(texto);
+                m_finDeNumero.push_back(quint32(fin));
+            }
+        if (const QString texto = QString::fromUtf8(bytes); m_numeros.size() + texto.size() == fin) {
+            m_numeros += texto;
+            return;
+        }
+        m_finDeNumero.resize(antes);
+    }
+    for (const auto& [expediente, fila] : orden)
+        for (const int numero : numeros) {
+            m_numeros += candidatos.value(fila, numero).text();
+            m_finDeNumero.push_back(quint32(m_numeros.size()));
+        }
 }
 
 Candidato Seleccion::candidato(int numero) const

@@ -84,6 +84,8 @@ private:
     };
 
     int entrada(int lista, const QString& codigo, const QString& nombre);
+    /// Both numbers of the rows, in this order of theirs.
+    void agregarNumeros(const db::Result& candidatos, const std::vector<std::pair<qint64, int>>& orden);
     /// Which of the known block sides these candidates lie on.
     std::vector<char> ladosPresentes(const std::vector<int>& candidatos) const;
     /// Which entries of the list the candidates that the lists above let through have, or the block sides

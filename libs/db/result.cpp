@@ -116,6 +116,11 @@ Value Result::decode(int row, int column) const
     }
 }
 
+std::string_view Result::text(int row, int column) const
+{
+    return {PQgetvalue(m_rows.get(), row, column), size_t(PQgetlength(m_rows.get(), row, column))};
+}
+
 Record Result::operator[](int row) const
 {
     if (row < 0 || row >= m_size)

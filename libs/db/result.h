@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <mutex>
+#include <string_view>
 
 struct pg_result;
 
@@ -24,6 +25,8 @@ public:
     const std::vector<ColumnInfo>& columns() const { return m_columns; }
 
     Value value(int row, int column) const;
+    /// The bytes as the server sent them, empty where value() is null; they last as long as the rows.
+    std::string_view text(int row, int column) const;
     /// A copy that decodes each column once, at its first read, and keeps its values: for rows that are read
     /// many times, as a printed batch is. It may be read from several threads.
     Result keepingDecoded() const;

@@ -1,4 +1,5 @@
 #include "impresion/abrir.h"
+#include "impresion/seleccion.h"
 #include "support/clerk.h"
 #include "support/pdf.h"
 
@@ -207,6 +208,67 @@ TEST_F(ImpresionMasiva, TheListShowsEachDeclarationWithItsOwnNumbersFromEveryBat
         filas << fila["fila"].text();
     ASSERT_THAT(filas, SizeIs(5046));
     EXPECT_EQ(gridRows("grdRegistros"), filas);
+}
+
+TEST_F(ImpresionMasiva, CandidatesThatComeInAnyOrderKeepTheirOwnEntriesAndNumbers)
+{
+    given(R"(UPDATE predio_expediente SET numero_recepcion = 'Ñ𝄞-' || predio_expediente_id
+              WHERE predio_expediente_id % 7 = 0;
+             UPDATE predio_expediente SET numero_recepcion = ' ' WHERE predio_expediente_id = 15)");
+    // The same candidates, the first ones in order and the rest in order or scrambled, as the server may
+    // send them.
+    const auto leida = [&](const QString& orden) {
+        impresion::Seleccion seleccion;
+        seleccion.agregarLados(connection->query(impresion::consultaDeLados().sql));
+        const db::Query primeros = impresion::consultaDeCandidatos(2026, 0, 10);
+        const db::Result filas = connection->query(primeros.sql, primeros.parameters);
+        seleccion.agregar(filas);
+        const db::Query resto = impresion::consultaDeCandidatos(2026, filas.value(filas.size() - 1, 0), {});
+        seleccion.agregar(
+            connection->query("SELECT * FROM (" + resto.sql + ") c ORDER BY " + orden, resto.parameters));
+        return seleccion;
+    };
+    // Each list as its entries' names and codes, to be read when they differ.
+    const auto ofrecidas = [](const impresion::Seleccion& seleccion, int primera) {
+        QStringList listas;
+        for (const std::vector<impresion::Seleccion::Entrada>& entradas : seleccion.entradasDesde(primera)) {
+            QStringList lista;
+            for (const auto& [nombre, codigo] : entradas)
+                lista << nombre + '=' + codigo;
+            listas << lista.join(", ");
+        }
+        return listas;
+    };
+    impresion::Seleccion ordenada = leida("predio_expediente_id");
+    impresion::Seleccion revuelta = leida("md5(predio_expediente_id::text)");
+
+    QStringList candidatos;
+    for (int numero = 0; numero < revuelta.cantidad(); ++numero) {
+        const impresion::Candidato candidato = revuelta.candidato(numero);
+        candidatos << QString("%1|%2|%3")
+                          .arg(candidato.predio_expediente_id)
+                          .arg(candidato.numero_declaracion, candidato.numero_recepcion);
+    }
+    EXPECT_EQ(candidatos,
+              rows("SELECT concat_ws('|', predio_expediente_id, numero_declaracion, numero_recepcion) "
+                   "FROM predio_expediente JOIN predio_resumen USING (predio_expediente_id, sec_ejec) "
+                   "WHERE ano_aplicacion = 2026 ORDER BY predio_expediente_id"));
+
+    // Each entry of each list, chosen alone.
+    EXPECT_EQ(ofrecidas(revuelta, 0), ofrecidas(ordenada, 0));
+    for (int lista = 0; lista < std::ssize(impresion::criterios()); ++lista) {
+        ordenada.elegir(0, impresion::Seleccion::todas);
+        const std::vector<impresion::Seleccion::Entrada> entradas = ordenada.entradasDesde(lista).at(0);
+        for (const impresion::Seleccion::Entrada& entrada : entradas) {
+            for (impresion::Seleccion* seleccion : {&ordenada, &revuelta}) {
+                seleccion->elegir(0, impresion::Seleccion::todas);
+                seleccion->elegir(lista, entrada.codigo);
+            }
+            const std::string eleccion = entrada.nombre.toStdString();
+            EXPECT_EQ(revuelta.elegidos(), ordenada.elegidos()) << eleccion;
+            EXPECT_EQ(ofrecidas(revuelta, lista + 1), ofrecidas(ordenada, lista + 1)) << eleccion;
+        }
+    }
 }
 
 TEST_F(ImpresionMasiva, DeclarationsPrintAsTwoJobsThatAgreeWithTheDatabase)
