@@ -55,14 +55,18 @@ std::vector<db::Ahead> DatosImpresos::pedir(db::Connection& connection, int ano,
     return lecturas;
 }
 
-std::vector<Value> DatosImpresos::agregarLote(DataSession& cursors, std::vector<db::Ahead>& lecturas) const
+std::vector<Value> DatosImpresos::agregarLote(DataSession& cursors, std::vector<db::Ahead>& lecturas,
+                                              bool decodificadas) const
 {
+    const auto tomar = [&](db::Ahead& lectura) {
+        db::Result filas = lectura.take();
+        return decodificadas ? filas.keepingDecoded() : filas;
+    };
     const CursorImpreso& maestro = m_definicion.front();
-    // Laying a batch out reads each of its cells many times.
-    const db::Result filas = lecturas.front().take().keepingDecoded();
+    const db::Result filas = tomar(lecturas.front());
     agregar(cursors, maestro, filas);
     for (size_t hijo = 1; hijo < m_definicion.size(); ++hijo)
-        agregar(cursors, m_definicion[hijo], lecturas[hijo].take().keepingDecoded());
+        agregar(cursors, m_definicion[hijo], tomar(lecturas[hijo]));
     const int columna = cursors[maestro.nombre].column("predio_expediente_id");
     std::vector<Value> conTitular;
     for (int fila = 0; fila < filas.size(); ++fila)
@@ -86,7 +90,8 @@ void DatosImpresos::llenar(db::Connection& connection, int ano, const std::vecto
         siguiente = pedir(0);
     for (size_t desde = 0; desde < expedientes.size(); desde += expedientesPorLote) {
         const std::vector<Value> ids = loteDe(expedientes, desde);
-        const std::vector<Value> conTitular = agregarLote(m_cursors, siguiente);
+        // Laying a batch out to print it reads each of its cells many times, beside the painters.
+        const std::vector<Value> conTitular = agregarLote(m_cursors, siguiente, true);
         for (const Value& expediente : ids)
             leida(std::ranges::binary_search(conTitular, expediente));
         siguiente = pedir(desde + expedientesPorLote);
@@ -128,7 +133,8 @@ void DatosImpresos::contar(db::Connection& connection, int ano, const std::vecto
 
         Contado contar(std::vector<db::Ahead>& lecturas)
         {
-            Contado contado{m_datos.agregarLote(m_cursores, lecturas)};
+            // Plain: the workers' batches at once, each decoded, would raise the count's peak.
+            Contado contado{m_datos.agregarLote(m_cursores, lecturas, false)};
             if (!contado.conTitular.empty()) {
                 m_datos.relacionar(m_cursores);
                 contado.paginas = m_medir(m_cursores);

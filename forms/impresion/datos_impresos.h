@@ -65,8 +65,9 @@ private:
     std::vector<db::Ahead> pedir(db::Connection& connection, int ano, const std::vector<qint64>& expedientes,
                                  size_t desde) const;
     /// Puts each reading's rows in its cursor, and answers the declarations of the master's rows: those with
-    /// a titular.
-    std::vector<Value> agregarLote(DataSession& cursors, std::vector<db::Ahead>& lecturas) const;
+    /// a titular. `decodificadas` keeps each column decoded once read (Result::keepingDecoded).
+    std::vector<Value> agregarLote(DataSession& cursors, std::vector<db::Ahead>& lecturas,
+                                   bool decodificadas) const;
     void agregar(DataSession& cursors, const CursorImpreso& destino, db::Result filas) const;
     void relacionar(DataSession& cursors) const;
     void vaciar(DataSession& cursors) const;
