@@ -322,10 +322,10 @@ const Measure selection("impresion.seleccion", [] {
     };
 
     // A sort that spills to disk costs the floor as much, since it sends the same statements: what the sorts
-    // of the screen's reads wrote to disk, in the server's plans of them as they ran, against the bytes of
-    // the rows that they read, must be nothing. Only sorts count: a hash join that spills a batch of a
-    // parallel plan, as the planner may choose from one analysis to the next, is the fastest plan it has for
-    // them.
+    // of the screen's reads write to disk, as the server's plans tell when it runs the same statements with
+    // their values written in, against the bytes of the rows that they read, must be nothing. Only sorts
+    // count: a hash join that spills a batch of a parallel plan, as the planner may choose from one analysis
+    // to the next, is the fastest plan it has for them.
     double bytesRead = 0;
     double sortedOnDisk = 0;
     for (const QString& sql : reads.first + reads.second) {
@@ -341,10 +341,11 @@ const Measure selection("impresion.seleccion", [] {
         };
         walk(QJsonDocument::fromJson(plan.toUtf8()).array().at(0).toObject()["Plan"].toObject());
     }
-    firstChoice();
     atMost(0, "impresion.seleccion sorts on disk, in the screen's reads, to the rows",
            {sortedOnDisk / 1e6, "MB"}, {bytesRead / 1e6, "MB"});
 
+    // Once beforehand, which warms up the rest.
+    firstChoice();
     const std::vector<Figure> opening = bestInTurns({open, openBare, firstChoice, restBare});
     atMost(3, "impresion.seleccion opens, 150,000 candidates", opening[0], opening[1]);
     atMost(1.5, "impresion.seleccion first choice, while the rest come", opening[2], opening[3]);
