@@ -89,12 +89,13 @@ Error cannotConnect(const QString& driverText)
     if (driverText.contains("password") || driverText.contains("authentication") ||
         driverText.contains("role ") || driverText.contains("pg_hba"))
         cause = "el servidor rechazó el usuario o la clave";
+    // Before the database's name, which a refusal at the limit of its connections also quotes.
+    else if (driverText.contains("too many") || driverText.contains("slots"))
+        cause = "el servidor no admite más conexiones";
     else if (driverText.contains("database \""))
         cause = "la base de datos no existe o no admite conexiones";
     else if (driverText.contains("SSL") || driverText.contains("certificate"))
         cause = "no se pudo establecer la conexión cifrada";
-    else if (driverText.contains("too many") || driverText.contains("slots"))
-        cause = "el servidor no admite más conexiones";
     else if (driverText.contains("hot standby") || driverText.contains("read-only"))
         cause = "ningún servidor admite grabaciones";
     return {Error::ConnectionLost, "No se pudo conectar a la base de datos: " + cause + ".", "08001"};

@@ -223,6 +223,13 @@ TEST_F(Application, AStartThatFailsGivesOneMessageWithItsCause)
     }
 
     writeSettings();
+    given(QString("ALTER DATABASE %1 CONNECTION LIMIT %2")
+              .arg(scalar("SELECT current_database()").text())
+              .arg(scalar("SELECT count(*) FROM pg_stat_activity WHERE datname = current_database()")
+                       .integer()));
+    failsWith("el servidor no admite más conexiones");
+    given(QString("ALTER DATABASE %1 CONNECTION LIMIT -1").arg(scalar("SELECT current_database()").text()));
+
     given("INSERT INTO schema_migrations (version, name) VALUES (999, 'futuro')");
     failsWith("versión 999 del esquema");
     QFile::remove(session.home.filePath("sys/sys_cont.ovr"));
