@@ -60,6 +60,7 @@ public:
     void agregar(const db::Result& candidatos);
     int cantidad() const { return std::ssize(m_expedientes); }
     Candidato candidato(int numero) const;
+    qint64 expediente(int numero) const { return m_expedientes[size_t(numero)]; }
 
     /// What each list from the first given on offers under the choices above it; nothing at all without
     /// candidates.

@@ -161,23 +161,22 @@ public:
 
 private:
     /// The list is in the order of the ids, which a run relies on. The selection hands them in that order,
-    /// and sorting them again would cost the clerk's time on a whole town.
+    /// and sorting them again would cost the clerk's time on a whole town. The rows are read from the
+    /// selection, which outlives the screen, as they are shown: a town of them is never copied.
     void carga_datos(const Seleccion& seleccion)
     {
-        bool enOrden = true;
-        {
-            // One notice for the whole list, once it is in.
-            const QSignalBlocker unaVez(registros);
-            qint64 anterior = std::numeric_limits<qint64>::min();
-            for (const int numero : seleccion.elegidos()) {
+        auto elegidos = std::make_shared<const std::vector<int>>(seleccion.elegidos());
+        const bool enOrden =
+            std::ranges::is_sorted(*elegidos, {}, [&](int numero) { return seleccion.expediente(numero); });
+        registros.appendFrom(
+            std::ssize(*elegidos), {"Predio_Expediente_ID", "Numero_Declaracion", "Numero_Recepcion"},
+            [&seleccion, elegidos](int fila, int columna) -> Value {
+                const int numero = (*elegidos)[size_t(fila)];
+                if (columna == 0)
+                    return seleccion.expediente(numero);
                 const Candidato candidato = seleccion.candidato(numero);
-                enOrden = enOrden && anterior <= candidato.predio_expediente_id;
-                anterior = candidato.predio_expediente_id;
-                registros.append({{"Predio_Expediente_ID", candidato.predio_expediente_id},
-                                  {"Numero_Declaracion", candidato.numero_declaracion},
-                                  {"Numero_Recepcion", candidato.numero_recepcion}});
-            }
-        }
+                return columna == 1 ? candidato.numero_declaracion : candidato.numero_recepcion;
+            });
         if (!enOrden)
             registros.setOrder("Predio_Expediente_ID");
         registros.first();

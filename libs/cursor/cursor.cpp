@@ -131,14 +131,15 @@ void Cursor::assign(db::Result rows)
     m_slots = std::vector<Slot>(rows.size());
     for (int id = 0; id < rows.size(); ++id)
         m_slots[id].source = id;
-    m_results = {std::move(rows)};
+    m_sources.clear();
+    m_sources.push_back({std::move(rows)});
     restart();
 }
 
 void Cursor::clear()
 {
     m_slots.clear();
-    m_results.clear();
+    m_sources.clear();
     restart();
 }
 
@@ -163,7 +164,29 @@ void Cursor::restart()
 Value Cursor::read(int id, int column) const
 {
     const Slot& slot = m_slots[id];
-    return slot.values ? slot.values[column] : m_results[slot.result].value(slot.source, column);
+    if (slot.values)
+        return slot.values[column];
+    const Source& source = m_sources[slot.result];
+    if (!source.reader)
+        return source.rows.value(slot.source, column);
+    const int place = source.places[column];
+    return place < 0 ? source.blanks[column] : conformed(column, source.reader(slot.source, place));
+}
+
+Value Cursor::conformed(int column, const Value& given) const
+{
+    const ColumnInfo& info = m_columns[column];
+    Value value = given.as(info.type);
+    if (value.type() == Value::Type::Number && info.scale >= 0)
+        value = value.number().rounded(info.scale);
+    return value;
+}
+
+Value Cursor::blank(int column) const
+{
+    const ColumnInfo& info = m_columns[column];
+    return m_local && info.type == Value::Type::Number ? Value(Decimal().rounded(std::max(info.scale, 0)))
+                                                       : Value();
 }
 
 Cursor::Stored Cursor::stored(std::span<const Value> values) const
@@ -184,10 +207,7 @@ Cursor::Values Cursor::readAll(int id) const
 
 void Cursor::write(int id, int column, const Value& given)
 {
-    const ColumnInfo& info = m_columns[column];
-    Value value = given.as(info.type);
-    if (value.type() == Value::Type::Number && info.scale >= 0)
-        value = value.number().rounded(info.scale);
+    Value value = conformed(column, given);
     if (value.isIdentical(read(id, column)))
         return;
 
@@ -220,9 +240,8 @@ CursorRow Cursor::append(const Record& values)
     Slot& slot = m_slots.emplace_back();
     slot.added = m_buffering != Buffering::None;
     slot.values = std::make_unique<Value[]>(m_columns.size());
-    for (size_t column = 0; m_local && column < m_columns.size(); ++column)
-        if (m_columns[column].type == Value::Type::Number)
-            slot.values[column] = Decimal().rounded(std::max(m_columns[column].scale, 0));
+    for (int column = 0; column < std::ssize(m_columns); ++column)
+        slot.values[column] = blank(column);
 
     const CursorRow row(this, static_cast<int>(m_slots.size()) - 1);
     revised();
@@ -261,11 +280,40 @@ void Cursor::appendFrom(const db::Result& source)
     const int first = static_cast<int>(m_slots.size());
     for (int row = 0; row < source.size(); ++row) {
         Slot& slot = m_slots.emplace_back();
-        slot.result = static_cast<int>(m_results.size());
+        slot.result = static_cast<int>(m_sources.size());
         slot.source = row;
         slot.added = m_buffering != Buffering::None;
     }
-    m_results.push_back(source);
+    m_sources.push_back({source});
+    appended(first);
+}
+
+void Cursor::appendFrom(int count, const QStringList& columns, Reader reader)
+{
+    if (m_columns.empty())
+        throwUnknown("la estructura del cursor", m_name);
+    Source source{.reader = std::move(reader), .places = std::vector<int>(m_columns.size(), -1)};
+    for (int place = 0; place < columns.size(); ++place)
+        source.places[column(columns[place])] = place;
+    for (int column = 0; column < std::ssize(m_columns); ++column)
+        source.blanks.push_back(blank(column));
+    if (count <= 0)
+        return;
+    leaveRow();
+    const int first = static_cast<int>(m_slots.size());
+    m_slots.resize(m_slots.size() + count);
+    for (int row = 0; row < count; ++row) {
+        Slot& slot = m_slots[first + row];
+        slot.result = static_cast<int>(m_sources.size());
+        slot.source = row;
+        slot.added = m_buffering != Buffering::None;
+    }
+    m_sources.push_back(std::move(source));
+    appended(first);
+}
+
+void Cursor::appended(int first)
+{
     revised();
     if (m_view && !m_arrangement.filter && !m_arrangement.key)
         for (int id = first; id < std::ssize(m_slots); ++id)

@@ -84,6 +84,8 @@ class Cursor : public QObject {
 public:
     using Predicate = std::function<bool(const CursorRow&)>;
     using SortKey = std::function<std::vector<Value>(const CursorRow&)>;
+    /// A value of rows kept elsewhere: the row counts from 0, the column is a place among the names given.
+    using Reader = std::function<Value(int row, int column)>;
 
     /// A query cursor: it takes its columns from its first fill, and until then reads as nulls.
     explicit Cursor(QString name);
@@ -172,6 +174,11 @@ public:
     /// nothing.
     void appendFrom(const db::Result& source);
     void appendFrom(const Cursor& source);
+    /// As many rows as `count`, as append() would leave them but for the named columns, which are read
+    /// through `reader` whenever they are read, as a write would store them: a long list that is mostly
+    /// looked through copies nothing. A row holds values of its own once written. The reader must answer
+    /// alike every time, and outlive the rows; it is asked only for rows in its count.
+    void appendFrom(int count, const QStringList& columns, Reader reader);
 
     /// From now on, the current row follows the parent's. Each link is a column of both cursors, or
     /// "own=parent's". The relation hides no rows.
@@ -216,7 +223,8 @@ private:
     /// A row's own values, one for each column, in a single block: a long local list holds many.
     using Stored = std::unique_ptr<Value[]>;
 
-    /// A row as it came from the server is only its place in one of m_results, so a fill copies nothing.
+    /// A row as it came from the server, or as a reader has it, is only its place in one of m_sources, so a
+    /// fill copies nothing.
     struct Slot {
         int result = 0;
         int source = -1;
@@ -226,17 +234,31 @@ private:
         Stored values;
         Stored asRead; ///< kept from the first buffered change
     };
+    /// Rows of a fill, or rows read through a reader.
+    struct Source {
+        db::Result rows;
+        Reader reader;
+        /// Of each column, its place among the reader's, or -1 for the value in `blanks`.
+        std::vector<int> places;
+        Values blanks;
+    };
     struct Index {
         int uses = 0;
         std::map<Values, std::vector<int>> ids;
     };
 
     Value read(int id, int column) const;
+    /// The value as the column stores it.
+    Value conformed(int column, const Value& given) const;
+    /// What a column of a new row holds until it is written.
+    Value blank(int column) const;
     Values readAll(int id) const;
     std::span<const Value> all(const Stored& values) const { return {values.get(), m_columns.size()}; }
     Stored stored(std::span<const Value> values) const;
     void write(int id, int column, const Value& value);
     void eraseRow(int id);
+    /// After the rows from `first` on have joined: the last becomes current.
+    void appended(int first);
     void send(const CursorRow& row, Conflicts conflicts);
     void settle(int id);
     void restart();
@@ -258,7 +280,7 @@ private:
 
     db::Connection* m_connection = nullptr;
     db::Query m_query;
-    std::vector<db::Result> m_results;
+    std::vector<Source> m_sources;
     std::vector<Slot> m_slots;
     int m_generation = 0;
     /// Moves with every change of the rows, their values or their order, and never with the current row:

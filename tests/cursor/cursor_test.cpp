@@ -63,6 +63,62 @@ TEST(LocalCursor, TableBufferingKnowsWhatIsPendingAndRevertsIt)
     EXPECT_TRUE(vias.hasCurrent());
 }
 
+TEST(LocalCursor, RowsReadThroughAReaderAreAskedForWhenReadAndAsAppendedRowsWouldBe)
+{
+    const char* const layout = "id N(4), monto N(6,2), nombre C(10), marca N(1), nota C(5)";
+    // Each column's value given as another type than its own, or with more decimals.
+    const auto given = [](int row, int column) -> Value {
+        switch (column) {
+        case 0:
+            return row * 7;
+        case 1:
+            return QString::number(10 + row);
+        default:
+            return Decimal(1005 + row).dividedBy(1000, 3);
+        }
+    };
+    Cursor appended("appended", layout);
+    Cursor lista("lista", layout);
+    for (Cursor* cursor : {&appended, &lista}) {
+        cursor->append({{"id", 1}, {"nombre", "PRIMERA"}});
+        cursor->setBuffering(Buffering::Table);
+    }
+    for (int row = 0; row < 3; ++row)
+        appended.append({{"nombre", given(row, 0)}, {"id", given(row, 1)}, {"monto", given(row, 2)}});
+
+    std::vector<std::pair<int, int>> asked;
+    int notices = 0;
+    QObject::connect(&lista, &Cursor::changed, [&] { ++notices; });
+    lista.appendFrom(3, {"nombre", "ID", "monto"}, [&](int row, int column) {
+        asked.emplace_back(row, column);
+        return given(row, column);
+    });
+    EXPECT_THAT(asked, IsEmpty()) << "nothing read at the fill";
+    EXPECT_EQ(notices, 1);
+    EXPECT_EQ(lista["id"], 12) << "the last row is current";
+    EXPECT_THAT(asked, ElementsAre(std::pair(2, 1)));
+    EXPECT_THROW(lista.appendFrom(1, {"nada"}, given), std::out_of_range);
+
+    const auto sameAsAppended = [&] {
+        ASSERT_EQ(lista.size(), appended.size());
+        for (int position = 0; position < lista.size(); ++position)
+            for (int column = 0; column < std::ssize(lista.columns()); ++column)
+                EXPECT_TRUE(lista.at(position).at(column).isIdentical(appended.at(position).at(column)))
+                    << "row " << position << ", column " << column << ": " << lista.at(position).at(column);
+    };
+    sameAsAppended();
+    EXPECT_EQ(lista.pending().size(), 3);
+
+    for (Cursor* cursor : {&appended, &lista})
+        cursor->at(2).set("marca", 1);
+    asked.clear();
+    sameAsAppended();
+    EXPECT_THAT(asked, Not(Contains(testing::Field(&std::pair<int, int>::first, 1))))
+        << "a written row holds its own values";
+    EXPECT_EQ(lista.revert(), 3);
+    EXPECT_EQ(listed(lista, "nombre"), "PRIMERA");
+}
+
 // A child keeps the rows it found for each of its parent's rows, which nothing that changes either side may
 // leave behind.
 TEST(LocalCursor, ARelationFindsTheRowsOfEachParentAfreshAfterAChangeOfEitherSide)
