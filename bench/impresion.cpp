@@ -117,6 +117,51 @@ BareRun barePrint(const Workstation& desk, const QStringList& samples, const std
     return {{figures[0].toDouble(), "ms"}, {figures[1].toDouble() - figures[2].toDouble(), "MB"}};
 }
 
+/// The bare program as above, its pages drawn in two parts on both sides of the work, in one process, into
+/// the same PDFs: the first part's pages are given, the second's are what `work` answers less those.
+struct BareAround {
+    BareRun run;
+    Figure before;
+    Figure after;
+};
+BareAround barePrintAround(const Workstation& desk, const QStringList& samples, const std::vector<int>& first,
+                           const std::function<std::vector<int>()>& work)
+{
+    QStringList arguments{"halves"};
+    for (size_t job = 0; job < first.size(); ++job)
+        arguments << samples[qsizetype(job)] << desk.home.filePath(QString("bare-%1.pdf").arg(job))
+                  << QString::number(first[job]);
+    QProcess bare;
+    bare.start(VASK_BARE, arguments);
+    const auto line = [&] {
+        while (!bare.canReadLine())
+            if (!bare.waitForReadyRead(-1))
+                throw std::runtime_error(
+                    ("The bare program failed: " + bare.readAllStandardError()).toStdString());
+        return QString(bare.readLine()).trimmed().split(' ');
+    };
+    const double before = line()[0].toDouble();
+    const std::vector<int> pages = work();
+    QStringList rest;
+    for (size_t job = 0; job < first.size(); ++job) {
+        if (pages[job] < first[job])
+            throw std::runtime_error("The bare program drew more pages than the work printed");
+        rest << QString::number(pages[job] - first[job]);
+    }
+    bare.write((rest.join(' ') + '\n').toUtf8());
+    bare.closeWriteChannel();
+    const QStringList figures = line();
+    bare.waitForFinished(-1);
+    for (size_t job = 0; job < first.size(); ++job)
+        QFile::remove(desk.home.filePath(QString("bare-%1.pdf").arg(job)));
+    if (bare.exitStatus() != QProcess::NormalExit || bare.exitCode() != 0)
+        throw std::runtime_error(("The bare program failed: " + bare.readAllStandardError()).toStdString());
+    const double all = figures[0].toDouble();
+    return {{{all, "ms"}, {figures[1].toDouble() - figures[2].toDouble(), "MB"}},
+            {before, "ms"},
+            {all - before, "ms"}};
+}
+
 /// The longest time for which the application's events went unattended during the work.
 Figure longestPauseOf(const std::function<void()>& work)
 {
@@ -471,8 +516,15 @@ const Measure massRun("impresion.masiva", [] {
 // (bench/bare) drawing as many pages as each job printed, taken in turn from a sample of that layout's own
 // pages, into a PDF of its own, each on a thread of its own and both at once, as the program writes them: the
 // room that the two PDFs of that many pages need, and nothing of the data. The peak of the whole process, the
-// open list of every candidate included, is against the goal itself. Each runs once, since the two take a
-// quarter of an hour together; their speeds are weighed, and their times told.
+// open list of every candidate included, is against the goal itself.
+//
+// The product's run is one, of the whole city, since a cost that grows with the run must show. The floor
+// takes its turns on both sides of it: the bare program, in one process and into the same two PDFs, draws
+// about half of each job's pages just before the run (as many as that job printed for each of the 10,000
+// declarations before, for half the city's) and the rest just after; its time is the sum of both halves.
+// A load that rises or falls steadily through the three weighs on both sides alike, as does one that comes
+// or goes halfway through the run; the two halves' times are told, so that a change that the turns could
+// not even out shows as their difference.
 //
 // Flat memory is the growth from 10,000 declarations to the city: the process's peak at the city less its
 // peak at 10,000, printed just before by the same screen on the same list, against the bare program's peak
@@ -495,25 +547,36 @@ const Measure wholeCity("impresion.ciudad", [] {
     constexpr int some = 10'000;
     tick(cursors, some);
     const Figure peakOfSome = peakMemoryOf([&] { timeToPrint(desk); });
-    const BareRun bareOfSome = barePrint(desk, samples, pagesPrinted(desk));
+    const std::vector<int> pagesOfSome = pagesPrinted(desk);
+    const BareRun bareOfSome = barePrint(desk, samples, pagesOfSome);
 
     const int declarations = cursors["cuRegSeleccionados"].size();
     tick(cursors, declarations);
+    std::vector<int> half;
+    for (const int pages : pagesOfSome)
+        half.push_back(int(qint64(pages) * declarations / some / 2));
     Figure time;
     Figure peak;
-    const Figure memory = memoryOf([&] { peak = peakMemoryOf([&] { time = timeToPrint(desk); }); });
-    const std::vector<int> pages = pagesPrinted(desk);
-    const BareRun bare = barePrint(desk, samples, pages);
+    Figure memory;
+    std::vector<int> pages;
+    const BareAround bare = barePrintAround(desk, samples, half, [&] {
+        memory = memoryOf([&] { peak = peakMemoryOf([&] { time = timeToPrint(desk); }); });
+        return pages = pagesPrinted(desk);
+    });
     const QString all = QLocale(QLocale::English).toString(declarations);
     atMost(1, "impresion.ciudad peak of the process, " + all + " to PDF, against the goal", peak,
            {150, "MB"});
-    atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.memory);
+    atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.run.memory);
     atMost(1, "impresion.ciudad growth of the peak, 10,000 to " + all, {peak.value - peakOfSome.value, "MB"},
-           {bare.memory.value - bareOfSome.memory.value, "MB"});
+           {bare.run.memory.value - bareOfSome.memory.value, "MB"});
     const auto speed = [&](const Figure& time) { return Figure{total(pages) / time.value * 1e3, "pages/s"}; };
-    atLeast(0.9, "impresion.ciudad " + all + " declarations to PDF", speed(time), speed(bare.time));
+    atLeast(0.9, "impresion.ciudad " + all + " to PDF, bare on both sides", speed(time),
+            speed(bare.run.time));
     withoutGoal(QString("impresion.ciudad time, %1 pages").arg(total(pages)), {time.value / 60e3, "min"});
-    withoutGoal("impresion.ciudad time of the bare program", {bare.time.value / 60e3, "min"});
+    withoutGoal(QString("impresion.ciudad time of the bare, %1 pages before").arg(total(half)),
+                {bare.before.value / 60e3, "min"});
+    withoutGoal(QString("impresion.ciudad time of the bare, %1 pages after").arg(total(pages) - total(half)),
+                {bare.after.value / 60e3, "min"});
 });
 
 // A thousand summary sheets in the city, against the same thousand in the town. Each round opens both anew
