@@ -146,9 +146,15 @@ class wq_rep_dju_masivos_impresion1 final : public sform {
 public:
     wq_rep_dju_masivos_impresion1(Opener opener, const Seleccion& seleccion)
         : sform(opener, "wq_rep_dju_masivos_impresion1",
-                QString("Reportes Masivos-%1").arg(opener.session.gcano_aplicacion))
+                QString("Reportes Masivos-%1").arg(opener.session.gcano_aplicacion)),
+          m_seleccion(seleccion), m_elegidos(std::make_shared<const std::vector<int>>(seleccion.elegidos()))
     {
-        carga_datos(seleccion);
+        // The selection hands them in that order, and sorting them again would cost the clerk's time on a
+        // whole town.
+        if (!std::ranges::is_sorted(*m_elegidos, {},
+                                    [&](int numero) { return seleccion.expediente(numero); }))
+            registros.setOrder("Predio_Expediente_ID");
+        carga_datos(false);
         mostrarReporte();
         Column{Row{grdRegistros,
                    Column{Group{"Seleccione Reporte", opgReporte}, Group{"Seleccione Destino", opgDestino},
@@ -160,32 +166,28 @@ public:
     }
 
 private:
-    /// The list is in the order of the ids, which a run relies on. The selection hands them in that order,
-    /// and sorting them again would cost the clerk's time on a whole town. The rows are read from the
-    /// selection, which outlives the screen, as they are shown: a town of them is never copied.
-    void carga_datos(const Seleccion& seleccion)
+    /// The list is in the order of the ids, which a run relies on. Its rows are read from the selection,
+    /// which outlives the screen, as they are shown, so that a town of them is never copied; ticking them
+    /// all, or none, reads them so again.
+    void carga_datos(bool marcados)
     {
-        auto elegidos = std::make_shared<const std::vector<int>>(seleccion.elegidos());
-        const bool enOrden =
-            std::ranges::is_sorted(*elegidos, {}, [&](int numero) { return seleccion.expediente(numero); });
+        registros.clear();
         registros.appendFrom(
-            std::ssize(*elegidos), {"Predio_Expediente_ID", "Numero_Declaracion", "Numero_Recepcion"},
-            [&seleccion, elegidos](int fila, int columna) -> Value {
+            std::ssize(*m_elegidos),
+            {"Predio_Expediente_ID", "Numero_Declaracion", "Numero_Recepcion", "Seleccionado"},
+            [&seleccion = m_seleccion, elegidos = m_elegidos, marcados](int fila, int columna) {
                 const int numero = (*elegidos)[size_t(fila)];
-                if (columna == 0)
-                    return seleccion.expediente(numero);
-                const Candidato candidato = seleccion.candidato(numero);
-                return columna == 1 ? candidato.numero_declaracion : candidato.numero_recepcion;
+                switch (columna) {
+                case 0:
+                    return Value(seleccion.expediente(numero));
+                case 1:
+                    return Value(seleccion.candidato(numero).numero_declaracion);
+                case 2:
+                    return Value(seleccion.candidato(numero).numero_recepcion);
+                default:
+                    return Value(int(marcados));
+                }
             });
-        if (!enOrden)
-            registros.setOrder("Predio_Expediente_ID");
-        registros.first();
-    }
-
-    void valida_popup(bool marcar)
-    {
-        for (const CursorRow& registro : registros.rows())
-            registro.set("Seleccionado", int(marcar));
         registros.first();
     }
 
@@ -339,6 +341,9 @@ private:
             DatosImpresos::Vuelta::Segunda);
     }
 
+    const Seleccion& m_seleccion;
+    /// The candidates that the list shows, in the order of the selection.
+    std::shared_ptr<const std::vector<int>> m_elegidos;
     /// The note for a declaration that the run has skipped.
     QString m_omision;
     /// The declarations of the last run, in ascending order, and how many of them have a titular.
@@ -362,9 +367,9 @@ private:
             .rows(16)
             .menu([this](Menu& menu) {
                 menu.add(
-                    "&Selecciona Todos", [this] { valida_popup(true); }, !registros.isEmpty());
+                    "&Selecciona Todos", [this] { carga_datos(true); }, !registros.isEmpty());
                 menu.add(
-                    "&Quitar Selección", [this] { valida_popup(false); }, !registros.isEmpty());
+                    "&Quitar Selección", [this] { carga_datos(false); }, !registros.isEmpty());
             });
     bcoptiongroup& opgReporte =
         options("opgReporte", {}, {"DJU (Declaración Jurada de Autoavaluo)", "HR (Hoja de Resumen)"})
