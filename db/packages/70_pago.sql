@@ -272,15 +272,14 @@ END $$;
 CREATE FUNCTION pago.pagos_asentados() RETURNS trigger
 LANGUAGE plpgsql AS $$
 DECLARE
-    vAsentadas numeric[];
+    -- Given as a value, so that pago.saldadas is folded into the query that takes it; one for each payment.
+    vAsentadas numeric[] := ARRAY(SELECT cta_cte_renta_id FROM nuevas);
     vSaldadas numeric[];
 BEGIN
-    IF (SELECT count(*) FROM nuevas) > 20000 THEN
+    IF cardinality(vAsentadas) > 20000 THEN
         PERFORM pago.marcar_todas();
         RETURN NULL;
     END IF;
-    -- Given as a value, so that pago.saldadas is folded into the query that takes it.
-    vAsentadas := ARRAY(SELECT cta_cte_renta_id FROM nuevas);
     SELECT array_agg(cta_cte_renta_id)
       INTO vSaldadas
       FROM (SELECT c.cta_cte_renta_id
@@ -641,14 +640,15 @@ SELECT e.*
 $$;
 
 -- The due date from which the adjustment of an instalment runs: that of its account's first, unless it is
--- the first or its account was carried from a balance.
+-- the first or its account was carried from a balance. A prorogation is looked up in the small index of those.
 CREATE FUNCTION pago.primer_vencimiento(pCtaCteRentaId numeric, pCuota numeric, pTrasladada boolean)
 RETURNS TABLE (vencimiento date)
 LANGUAGE sql STABLE AS $$
 SELECT (SELECT coalesce((SELECT p.fecha_vencimiento_prorroga
                             FROM tributo_periodo_cuota p
                            WHERE (p.sec_ejec, p.tributo, p.ano_aplicacion, p.cuota)
-                               = (c.sec_ejec, c.tributo, c.ano_aplicacion, f.cuota)),
+                               = (c.sec_ejec, c.tributo, c.ano_aplicacion, f.cuota)
+                             AND p.fecha_vencimiento_prorroga IS NOT NULL),
                          f.fecha_vencimiento)
           FROM (SELECT f.cuota, f.fecha_vencimiento
                   FROM cta_cte_renta_cuota f
@@ -923,6 +923,7 @@ DECLARE
     YA_CANCELADA      CONSTANT smallint := 15;
     EXCEDE_LA_DEUDA   CONSTANT smallint := 16;
     vTotal integer := coalesce(array_length(pCtaCteRentaIds, 1), 0);
+    vRepetidas boolean;
     vRechazada integer;  -- the first refused, whose code is vRespuesta; those before it are taken
     vRespuesta smallint;
     vTomadas integer[];
@@ -931,7 +932,22 @@ DECLARE
 BEGIN
     IF vTotal = 0 THEN
         RETURN;
-    ELSIF (SELECT count(DISTINCT (c, q)) FROM unnest(pCtaCteRentaIds, pCuotas) AS k (c, q)) < vTotal THEN
+    END IF;
+    -- One statement for both: whether one comes twice, and the first amount refused.
+    SELECT (SELECT count(DISTINCT (c, q)) FROM unnest(pCtaCteRentaIds, pCuotas) AS k (c, q)) < vTotal, r.orden,
+           r.respuesta
+      INTO vRepetidas, vRechazada, vRespuesta
+      FROM (SELECT) AS u
+      LEFT JOIN (SELECT k.orden, CASE WHEN k.importe IS NULL OR k.importe <= 0 OR k.importe <> round(k.importe, 2)
+                                      THEN IMPORTE_NO_VALIDO
+                                      ELSE SIN_RECIBO
+                                 END AS respuesta
+                   FROM unnest(pImportes) WITH ORDINALITY AS k (importe, orden)
+                  WHERE k.importe IS NULL OR k.importe <= 0 OR k.importe <> round(k.importe, 2)
+                     OR coalesce(trim(pNumeroRecibo), '') = ''
+                  ORDER BY k.orden
+                  LIMIT 1) AS r ON true;
+    IF vRepetidas THEN
         FOR i IN 1 .. vTotal LOOP
             FOR vHallada IN SELECT * FROM pago.cobra_cuotas(pPropietarioId, pSecEjec, pCtaCteRentaIds[i:i],
                                                             pAnosAplicacion[i:i], pCuotas[i:i], pImportes[i:i],
@@ -946,17 +962,6 @@ BEGIN
         RETURN QUERY SELECT 0::smallint, h FROM unnest(vHalladas) AS h;
         RETURN;
     END IF;
-
-    SELECT k.orden, CASE WHEN k.importe IS NULL OR k.importe <= 0 OR k.importe <> round(k.importe, 2)
-                         THEN IMPORTE_NO_VALIDO
-                         ELSE SIN_RECIBO
-                    END
-      INTO vRechazada, vRespuesta
-      FROM unnest(pImportes) WITH ORDINALITY AS k (importe, orden)
-     WHERE k.importe IS NULL OR k.importe <= 0 OR k.importe <> round(k.importe, 2)
-        OR coalesce(trim(pNumeroRecibo), '') = ''
-     ORDER BY k.orden
-     LIMIT 1;
     vRechazada := coalesce(vRechazada, vTotal + 1);
     vRespuesta := coalesce(vRespuesta, 0);
 

@@ -219,6 +219,9 @@ TEST_F(Debt, AProrogationMovesTheDueDateOfAnAccountAlreadyGenerated)
               "2026-03-31");
     EXPECT_EQ(deuda(cuenta(), 1), "1000.00|9.00|0.00|0.00|0.00|1009.00");
     EXPECT_EQ(deuda(mine, 2), "1000.00|0.00|20.00|0.00|0.00|1020.00");
+    // The payment works the adjustment out from the same due date.
+    ASSERT_EQ(pay(2, "1020.00"), 0);
+    EXPECT_EQ(pagos(mine).back(), "1000.00|0.00|20.00|0.00");
 }
 
 TEST_F(Debt, APaymentGoesToInterestThenAdjustmentThenPrincipal)
