@@ -15,6 +15,7 @@
 #include <libpq-fe.h>
 
 #include <future>
+#include <set>
 
 namespace vask::bench {
 namespace {
@@ -236,7 +237,10 @@ private:
         CREATE TABLE bare_recibo_detalle (LIKE recibo_detalle INCLUDING ALL);
         CREATE TABLE bare_recibo_forma_pago (LIKE recibo_forma_pago INCLUDING ALL);
         CREATE TABLE bare_pago (LIKE cta_cte_renta_pago INCLUDING ALL);
-        GRANT ALL ON bare_recibo, bare_recibo_detalle, bare_recibo_forma_pago, bare_pago TO vask_app)";
+        CREATE TABLE bare_cuenta (LIKE cta_cte_renta INCLUDING ALL);
+        INSERT INTO bare_cuenta SELECT c.* FROM historia JOIN cta_cte_renta c ON c.cta_cte_renta_id = cuenta
+         ORDER BY cuenta;
+        GRANT ALL ON bare_recibo, bare_recibo_detalle, bare_recibo_forma_pago, bare_pago, bare_cuenta TO vask_app)";
 };
 
 const char* const kindNames[] = {"1 year", "5 years", "20 years", "20 years unpaid"};
@@ -294,10 +298,11 @@ caja::Recibo receiptFor(db::Connection& connection, int payer)
     return receipt;
 }
 
-/// The floor of a receipt: its rows written bare, in one round trip and one durable commit. It leaves out
-/// what the receipt does besides, all of it in the server's work before the commit: the instalments locked,
-/// their debts worked out under the locks, the keys checked and the settled marks kept. Both wait for the
-/// disk once, at the commit.
+/// The floor of a receipt: its rows written bare, in one round trip and one durable commit: the receipt, its
+/// line, its form, its payments, and the mark of the account that they settle, since each of these receipts
+/// pays all that its account owes. It leaves out what the receipt does besides, all of it in the server's
+/// work before the commit: the instalments locked, their debts worked out under the locks, the keys checked
+/// and which accounts are settled found out. Both wait for the disk once, at the commit.
 QString bareReceipt(const caja::Recibo& receipt)
 {
     QString sql =
@@ -317,6 +322,11 @@ QString bareReceipt(const caja::Recibo& receipt)
                    .arg(cuota.cuota)
                    .arg(cuota.importe.toString())
                    .arg(receipt.numero);
+    std::set<qint64> accounts;
+    for (const caja::Recibo::Cuota& cuota : receipt.cuotas)
+        accounts.insert(cuota.cuenta);
+    for (const qint64 account : accounts)
+        sql += QString("UPDATE bare_cuenta SET saldada = true WHERE cta_cte_renta_id = %1; ").arg(account);
     return sql + "COMMIT";
 }
 
