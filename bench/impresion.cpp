@@ -526,9 +526,10 @@ const Measure massRun("impresion.masiva", [] {
 // or goes halfway through the run; the two halves' times are told, so that a change that the turns could
 // not even out shows as their difference.
 //
-// Flat memory is the growth from 10,000 declarations to the city: the process's peak at the city less its
-// peak at 10,000, printed just before by the same screen on the same list, against the bare program's peak
-// for the city's pages less its peak for those of 10,000. The bare growth, about 10 MB, is what the two PDFs'
+// Flat memory is the growth from 10,000 declarations to the city: how far the process's peak rose above what
+// it held before the run, at the city less at 10,000, printed just before by the same screen on the same list
+// (the list and its ticks, held before either run, count in neither), against the bare program's peak for
+// the city's pages less its peak for those of 10,000. The bare growth, about 10 MB, is what the two PDFs'
 // own bookkeeping needs for fifteen times the pages; what the product holds for each declaration of the run
 // comes on top of it. The goal is that growth itself: what the run keeps of each declaration, such as its
 // id, and the allocator's swings of a few megabytes in a process of over a hundred must fit in what the bare
@@ -546,7 +547,7 @@ const Measure wholeCity("impresion.ciudad", [] {
 
     constexpr int some = 10'000;
     tick(cursors, some);
-    const Figure peakOfSome = peakMemoryOf([&] { timeToPrint(desk); });
+    const Figure memoryOfSome = memoryOf([&] { timeToPrint(desk); });
     const std::vector<int> pagesOfSome = pagesPrinted(desk);
     const BareRun bareOfSome = barePrint(desk, samples, pagesOfSome);
 
@@ -567,7 +568,8 @@ const Measure wholeCity("impresion.ciudad", [] {
     atMost(1, "impresion.ciudad peak of the process, " + all + " to PDF, against the goal", peak,
            {150, "MB"});
     atMost(2, "impresion.ciudad memory, " + all + " declarations to PDF", memory, bare.run.memory);
-    atMost(1, "impresion.ciudad growth of the peak, 10,000 to " + all, {peak.value - peakOfSome.value, "MB"},
+    atMost(1, "impresion.ciudad growth of the peak, 10,000 to " + all,
+           {memory.value - memoryOfSome.value, "MB"},
            {bare.run.memory.value - bareOfSome.memory.value, "MB"});
     const auto speed = [&](const Figure& time) { return Figure{total(pages) / time.value * 1e3, "pages/s"}; };
     atLeast(0.9, "impresion.ciudad " + all + " to PDF, bare on both sides", speed(time),
