@@ -41,6 +41,17 @@ protected:
         admin->update("tributo_periodo_cuota", {{"fecha_vencimiento_prorroga", fecha}}, {{"cuota", cuota}});
     }
 
+    /// Twenty years of rates before these, that change every month and miss some.
+    void twentyYearsOfRates()
+    {
+        given(R"(
+            INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim, ipm)
+            SELECT :sec_ejec, 1, ano, mes, (ano * 7 + mes * 13) % 23 * 0.07,
+                   ((ano * 5 + mes * 11) % 19 - 8) * 0.1375
+              FROM generate_series(2006, 2025) AS ano, generate_series(1, 12) AS mes
+             WHERE (ano * 12 + mes) % 17 <> 0)");
+    }
+
     const Cuenta mine = cuenta();
 };
 
@@ -81,11 +92,7 @@ TEST_F(Debt, InterestTakesEachDaysRate)
 /// debts of an unpaid instalment due on that day take the same interest.
 TEST_F(Debt, InterestOverLongHistoriesIsTheSumOfItsDays)
 {
-    given(R"(
-        INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim)
-        SELECT :sec_ejec, 1, ano, mes, (ano * 7 + mes * 13) % 23 * 0.07
-          FROM generate_series(2006, 2025) AS ano, generate_series(1, 12) AS mes
-         WHERE (ano * 12 + mes) % 17 <> 0)");
+    twentyYearsOfRates();
     const QString differences = R"(
         SELECT count(*)
           FROM (VALUES (1000, '2006-02-28', '2026-12-29'), (4600, '2006-01-01', '2006-01-31'),
@@ -151,11 +158,7 @@ TEST_F(Debt, AdjustmentCompoundsFromTheFirstDueMonthToItsOwn)
 /// change of the rates.
 TEST_F(Debt, DebtsOverLongHistoriesAreTheirDaysAndMonths)
 {
-    given(R"(
-        INSERT INTO mes_aplicacion (sec_ejec, tributo, ano_aplicacion, mes_aplicacion, tim, ipm)
-        SELECT :sec_ejec, 1, ano, mes, (ano * 7 + mes * 13) % 23 * 0.07, ((ano * 5 + mes * 11) % 19 - 8) * 0.1375
-          FROM generate_series(2006, 2025) AS ano, generate_series(1, 12) AS mes
-         WHERE (ano * 12 + mes) % 17 <> 0)");
+    twentyYearsOfRates();
     const QString differences = R"(
         SELECT count(*)
           FROM (VALUES (1000, '2006-03-31', '2006-12-31', '2026-06-15'), (4600, '2006-01-31', '2006-01-31', '2007-01-01'),
@@ -204,6 +207,97 @@ TEST_F(Debt, DebtsOverLongHistoriesAreTheirDaysAndMonths)
         given(change);
         EXPECT_EQ(scalar(differences), 0) << change;
     }
+}
+
+/// A payer of twenty years: some accounts settled, some paid in part, one carried from a balance, one whose
+/// first instalment was prorogued, one whose first is not numbered 1, and a discount in force. Each pending
+/// instalment is found by the payment just as the cashier's listing showed it, to the cent, and paying what
+/// the listing asks leaves nothing owing.
+TEST_F(Debt, TwentyYearsOfDebtsArePaidAsTheCashierListsThem)
+{
+    twentyYearsOfRates();
+    const Record payer{{"titular", contribuyente()}};
+    const auto write = [&](const char* sql) { admin->query(sql, payer); };
+    write("INSERT INTO tributo_periodo VALUES (:sec_ejec, 1, 2017)");
+    write("INSERT INTO tributo_periodo_cuota VALUES (:sec_ejec, 1, 2017, 1, '2017-02-28', '2017-04-28')");
+    // Every year but 2009 an account, due at the end of February, May, August and November.
+    write(R"(
+        WITH cuenta AS (
+            SELECT ano, c.cuotas, c.importe,
+                   ctacte.abrir_cuenta(:sec_ejec, :titular, 1, ano, c.importe * cardinality(c.cuotas)) AS id
+              FROM generate_series(2006, 2025) AS ano,
+                   LATERAL (SELECT 150 + ano % 7 * 23.17,
+                                   CASE ano WHEN 2013 THEN '{2,3,4}' ELSE '{1,2,3,4}' END::integer[])
+                        AS c (importe, cuotas)
+             WHERE ano <> 2009)
+        INSERT INTO cta_cte_renta_cuota (cta_cte_renta_id, cuota, importe_cuota, fecha_vencimiento)
+        SELECT id, cuota, importe, make_date(ano, 3 * cuota, 1) - 1 FROM cuenta, unnest(cuotas) AS cuota)");
+    // Settled every third year, and the first half of the year after it.
+    write(R"(
+        INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, fecha_pago,
+                                        numero_recibo)
+        SELECT :sec_ejec, cta_cte_renta_id, q.cuota, q.importe_cuota, q.fecha_vencimiento, '0000000001'
+          FROM cta_cte_renta c
+          JOIN cta_cte_renta_persona t USING (cta_cte_renta_id)
+          JOIN cta_cte_renta_cuota q USING (cta_cte_renta_id)
+         WHERE t.propietario_id = :titular
+           AND (c.ano_aplicacion % 3 = 2 OR c.ano_aplicacion % 3 = 0 AND q.cuota <= 2))");
+    write(R"(
+        INSERT INTO cta_cte_renta_pago (sec_ejec, cta_cte_renta_id, cuota, importe_cuota, importe_tim,
+                                        importe_ipm, fecha_pago, numero_recibo)
+        SELECT :sec_ejec, cta_cte_renta_id, 3, 50, 2.75, 1.10, '2019-10-15', '0000000002'
+          FROM cta_cte_renta WHERE ano_aplicacion = 2019)");
+    insert("saldo_inicial_documento", {{"saldo_inicial_documento_id", 1}, {"cod_doc", 101}, {"num_doc", 1}});
+    insert("saldo_inicial", {{"saldo_inicial_id", 1},
+                             {"persona_municipio_id", payer["titular"]},
+                             {"tipo_saldo_inicial", 1},
+                             {"saldo_inicial_documento_id", 1},
+                             {"fecha_registro", "2012-05-16"},
+                             {"estado_proceso", "A"}});
+    write(R"(
+        WITH cuenta AS (
+            SELECT ctacte.abrir_cuenta(:sec_ejec, :titular, 1, 2009, 420, pSaldoInicialId => 1) AS id)
+        INSERT INTO cta_cte_renta_cuota (cta_cte_renta_id, cuota, importe_cuota, importe_tim, importe_ipm,
+                                         fecha_vencimiento, fecha_registro)
+        SELECT id, cuota, importe, 30, 5, vencimiento, '2012-05-16'
+          FROM cuenta, (VALUES (3, 200, DATE '2009-08-31'), (4, 220, DATE '2009-11-30'))
+               AS q (cuota, importe, vencimiento))");
+    insert("descuento_tramo", {{"tributo", 1}, {"ano_aplicacion", 2011}, {"tramo", 1}});
+    insert("descuento_cuota",
+           {{"tributo", 1}, {"ano_aplicacion", 2011}, {"tramo", 1}, {"cuota", 4}, {"ipm", 50}});
+
+    // Each instalment's figures, as the listing shows them or as the payment found them.
+    const QString figures = R"(
+        SELECT respuesta, ano_aplicacion, cuota, importe_cuota, importe_tim, importe_ipm, importe_descuento,
+               pago_a_cuenta,
+               importe_cuota + importe_tim + importe_ipm - importe_descuento - pago_a_cuenta AS total,
+               cta_cte_renta_id
+          FROM %1
+         ORDER BY ano_aplicacion, cuota)";
+    const auto read = [&](const QString& from, const Record& values = {}) {
+        return connection->query(figures.arg(from), payer.with(values));
+    };
+    const QString listing = "pago.cuotas_por_cobrar(:titular, :sec_ejec, 1)";
+    const db::Result listed = read(listing);
+    // Of the twenty years, six settled, seven owing their second half, six owing all, and the carried one.
+    ASSERT_EQ(listed.size(), 6 * 4 + 7 * 2 + 2);
+    std::vector<Value> cuentas, anos, cuotas, importes;
+    for (const Record& row : listed) {
+        cuentas.push_back(row["cta_cte_renta_id"]);
+        anos.push_back(row["ano_aplicacion"]);
+        cuotas.push_back(row["cuota"]);
+        importes.push_back(row["total"]);
+    }
+    const db::Result found = read(R"(
+        (SELECT p.respuesta, (p.cuota).*
+           FROM pago.cobra_cuotas(:titular, :sec_ejec, :cuentas::numeric[], :anos::numeric[],
+                                  :cuotas::numeric[], :importes::numeric[], '0000000003') AS p) AS c)",
+                                  {{"cuentas", db::arrayOf(cuentas)},
+                                   {"anos", db::arrayOf(anos)},
+                                   {"cuotas", db::arrayOf(cuotas)},
+                                   {"importes", db::arrayOf(importes)}});
+    EXPECT_EQ(rowsOf(found), rowsOf(listed));
+    EXPECT_THAT(rowsOf(read(listing)), IsEmpty());
 }
 
 TEST_F(Debt, AProrogationMovesTheDueDateOfAnAccountAlreadyGenerated)
