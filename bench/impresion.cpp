@@ -528,13 +528,14 @@ const Measure massRun("impresion.masiva", [] {
 //
 // Flat memory is the growth from 10,000 declarations to the city: how far the process's peak rose above what
 // it held before the run, at the city less at 10,000, printed just before by the same screen on the same list
-// (the list and its ticks, held before either run, count in neither), against the bare program's peak for
-// the city's pages less its peak for those of 10,000. The bare growth, about 10 MB, is what the two PDFs'
-// own bookkeeping needs for fifteen times the pages; what the product holds for each declaration of the run
-// comes on top of it. The goal is that growth itself: what the run keeps of each declaration, such as its
-// id, and the allocator's swings of a few megabytes in a process of over a hundred must fit in what the bare
-// program needs for the PDFs alone (the product's growth is well under half of it); some forty bytes held
-// for each declaration printed exceed it.
+// (the list and its ticks, held before either run, count in neither; nor does what the first print to a file
+// keeps for good, since 1,000 are printed before both), against the bare program's peak for the city's pages
+// less its peak for those of 10,000. The bare growth, about 10 MB, is what the two PDFs' own bookkeeping
+// needs for fifteen times the pages; what the product holds for each declaration of the run comes on top of
+// it. The goal is that growth itself: what the run keeps of each declaration, such as its id, and the
+// allocator's swings of a few megabytes in a process of over a hundred must fit in what the bare program
+// needs for the PDFs alone (the product's growth is well under half of it); some forty bytes held for each
+// declaration printed exceed it.
 const Measure wholeCity("impresion.ciudad", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
@@ -544,6 +545,12 @@ const Measure wholeCity("impresion.ciudad", [] {
     const QStringList samples = sampleLayouts(desk, cursors);
     desk.click("Salir");
     desk.click("Impresora");
+
+    // Once before either measured run: what the first print to a file keeps for good (the PDF engine's
+    // state, fonts, prepared statements) is then held before both, and counts in neither.
+    tick(cursors, 1'000);
+    timeToPrint(desk);
+    pagesPrinted(desk);
 
     constexpr int some = 10'000;
     tick(cursors, some);
