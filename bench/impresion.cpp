@@ -368,9 +368,9 @@ const Measure selection("impresion.seleccion", [] {
 
     // A sort that spills to disk costs the floor as much, since it sends the same statements: what the sorts
     // of the screen's reads write to disk, as the server's plans tell when it runs the same statements with
-    // their values written in, against the bytes of the rows that they read, must be nothing. Only sorts
-    // count: a hash join that spills a batch of a parallel plan, as the planner may choose from one analysis
-    // to the next, is the fastest plan it has for them.
+    // their values written in, against the bytes of the rows that they read, must be nothing: the leader's
+    // sorts and each parallel worker's. Only sorts count: a hash join that spills a batch of a parallel plan,
+    // as the planner may choose from one analysis to the next, is the fastest plan it has for them.
     double bytesRead = 0;
     double sortedOnDisk = 0;
     for (const QString& sql : reads.first + reads.second) {
@@ -378,9 +378,15 @@ const Measure selection("impresion.seleccion", [] {
             for (const QString& value : row)
                 bytesRead += double(value.toUtf8().size());
         const QString plan = bare.rows("EXPLAIN (ANALYZE, FORMAT JSON) " + sql).rows.at(0).at(0);
+        const auto spilled = [&](const QJsonObject& sort) {
+            if (sort["Sort Space Type"].toString() == "Disk")
+                sortedOnDisk += sort["Sort Space Used"].toDouble() * 1e3;
+        };
         std::function<void(const QJsonObject&)> walk = [&](const QJsonObject& node) {
-            if (node["Sort Space Type"].toString() == "Disk")
-                sortedOnDisk += node["Sort Space Used"].toDouble() * 1e3;
+            // The node's own figures are the leader's; each parallel worker sorts its share apart.
+            spilled(node);
+            for (const QJsonValue& worker : node["Workers"].toArray())
+                spilled(worker.toObject());
             for (const QJsonValue& child : node["Plans"].toArray())
                 walk(child.toObject());
         };
