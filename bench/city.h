@@ -29,6 +29,10 @@ const test::TestDatabase& cityApart(int taxpayers, Records records);
 
 /// The goal of whatever concerns one taxpayer: in the metropolis it costs at most twice as much as in the
 /// town. The town is its floor: the same work where there is little to search. Answers the metropolis's.
+/// The two take turns, some rounds each. Each timing opens its own connection or workstation and does one
+/// item of its work untimed before the mean that it answers (the same item again where the work only reads,
+/// else one that the mean leaves out): a statement's first plan and a screen's first layout cost alike in
+/// both cities and would pull the ratio toward 1.
 Figure atAnySize(const QString& name, const std::function<Figure(int taxpayers)>& timeIn);
 
 } // namespace vask::bench

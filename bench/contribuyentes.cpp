@@ -30,10 +30,12 @@ struct Registry {
     std::vector<padron::Contribuyente> wanted;
 };
 
-/// The mean time of one look-up, over taxpayers spread through the whole registry.
+/// The mean time of one look-up, over taxpayers spread through the whole registry, after the first of them
+/// looked up untimed on the same connection, which reads only.
 Figure timeIn(int taxpayers, const LookUp& lookUp)
 {
     const Registry registry(taxpayers);
+    registry.lookUp(lookUp, 0);
     return meanTimeOf(lookUps, [&](int n) { registry.lookUp(lookUp, n); });
 }
 
@@ -47,7 +49,7 @@ bool hasRows(db::Connection& db, const db::Query& query)
     return !db.query(query.sql, query.parameters).isEmpty();
 }
 
-// Each against the same look-up in the town.
+// Each against the same look-up in the town, each city's mean after one look-up untimed.
 const Measure byKey("contribuyentes.key", [] {
     compare("key id",
             [](auto& db, const auto& taxpayer) { return padron::porId(db, taxpayer.id).has_value(); });

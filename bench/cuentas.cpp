@@ -30,25 +30,32 @@ Figure timeToReadDebts(int taxpayers)
 {
     constexpr int payers = 100;
     const auto connection = city(taxpayers, Records::Accounts).connect();
-    return meanTimeOf(payers, [&](int n) {
+    const auto read = [&](int n) {
         if (caja::deudaPredial(*connection, payer(n, payers, taxpayers)).isEmpty())
             throw std::logic_error("A generated taxpayer owes nothing");
-    });
+    };
+    // Once untimed on the new connection, which reads only.
+    read(0);
+    return meanTimeOf(payers, read);
 }
 
 Figure timeToOpenStatement(int taxpayers)
 {
     constexpr int payers = 10;
     Workstation desk(city(taxpayers, Records::Accounts));
+    const auto open = [&](int n) {
+        return desk.timeToOpen([&] { abrir_wq_cta_cte2(desk.session, payer(n, payers, taxpayers)); });
+    };
+    // Once untimed on the new workstation, whose first opening lays the screen out and plans its reads for
+    // the first time; opening reads only.
+    open(0);
     double total = 0;
-    for (int n = 0; n < payers; ++n) {
-        const auto open = [&] { abrir_wq_cta_cte2(desk.session, payer(n, payers, taxpayers)); };
-        total += desk.timeToOpen(open).value;
-    }
+    for (int n = 0; n < payers; ++n)
+        total += open(n).value;
     return {total / payers, "ms"};
 }
 
-// Both against the same in the town.
+// Both against the same in the town, each city's mean after one payer read or opened untimed.
 const Measure reading("cuentas.consulta", [] {
     atAnySize("cuentas.consulta a payer's debts", timeToReadDebts);
     // Opened from the declaration's screen rather than the menu: held to the screens' goal too.

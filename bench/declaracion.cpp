@@ -13,16 +13,20 @@ constexpr int sampled = 100;
 
 using Step = std::function<void(Declaracion&, db::Connection&)>;
 
-/// The mean time of loading a declaration and then taking the step, over the whole city.
+/// The mean time of loading a declaration and then taking the step, over the whole city, after one
+/// declaration that the mean leaves out loaded and stepped untimed on the same connection.
 Figure timeIn(int taxpayers, const Step& step)
 {
     const auto connection = city(taxpayers, Records::Declarations).connect();
     DataSession cursors;
     Declaracion dj(cursors, *connection, test::unit, test::workingYear, Clase::Declarativa);
-    return meanTimeOf(sampled, [&](int n) {
+    const auto loadAndStep = [&](int n) {
         dj.buscarexpediente(firstId + n * (taxpayers / sampled));
         step(dj, *connection);
-    });
+    };
+    // There are more declarations than taxpayers: this one follows the last that is timed.
+    loadAndStep(sampled);
+    return meanTimeOf(sampled, loadAndStep);
 }
 
 void compare(const QString& what, const Step& step)
@@ -194,14 +198,15 @@ QString bareSave(db::Connection& connection, qint64 id, bool nuevo)
     return text;
 }
 
-// Loading, against the same in the town.
+// Loading, against the same in the town, each after one declaration loaded untimed.
 const Measure load("declaracion.load", [] { compare("load", [](auto&, auto&) {}); });
 
 // A save is timed twice. Loaded and saved, rolled back on the server that does not wait for the disk, against
-// the same in the town: a commit's wait for the disk is the same at any size and would hide a save that grows
-// with the city. Then the save alone, committed on a server that waits for the disk at each commit, in a city
-// of its own, since a save leaves a declaration to be assessed again and another property in place of its
-// own, and each declaration is saved once.
+// the same in the town (each city's mean after one declaration that it leaves out, saved and rolled back
+// untimed): a commit's wait for the disk is the same at any size and would hide a save that grows with the
+// city. Then the save alone, committed on a server that waits for the disk at each commit, in a city of its
+// own, since a save leaves a declaration to be assessed again and another property in place of its own, and
+// each declaration is saved once.
 //
 // The floor of that is what the save writes, bare, in one round trip and one durable commit: to copies of the
 // tables that it writes (rows, keys, checks and indexes, but no foreign keys nor triggers), the statements
