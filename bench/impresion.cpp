@@ -540,8 +540,7 @@ const Measure massRun("impresion.masiva", [] {
 // needs for fifteen times the pages; what the product holds for each declaration of the run comes on top of
 // it. The goal is that growth itself: what the run keeps of each declaration, such as its id, and the
 // allocator's swings of a few megabytes in a process of over a hundred must fit in what the bare program
-// needs for the PDFs alone (the product's growth is well under half of it); some forty bytes held for each
-// declaration printed exceed it.
+// needs for the PDFs alone; some forty bytes held for each declaration printed exceed it.
 const Measure wholeCity("impresion.ciudad", [] {
     Workstation desk(city(metropolis, Records::Declarations));
     const DataSession& cursors = openList(desk);
