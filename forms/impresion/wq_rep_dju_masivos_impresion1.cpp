@@ -300,8 +300,11 @@ private:
         m_expedientes.clear();
         m_conTitular = 0;
         std::vector<qint64>& expedientes = m_expedientes;
-        for (const CursorRow& registro : registros.rowsWhere({{"Seleccionado", 1}}))
-            expedientes.push_back(registro["Predio_Expediente_ID"].integer());
+        // A scan: the index of the ticks that a search builds after a few runs would be held beside a
+        // whole town's list.
+        for (const CursorRow& registro : registros.rows())
+            if (registro["Seleccionado"] == 1)
+                expedientes.push_back(registro["Predio_Expediente_ID"].integer());
         if (refuse({{expedientes.empty(), sinMarcas}}))
             return false;
 
