@@ -166,7 +166,7 @@ Value Cursor::read(int id, int column) const
     const Slot& slot = m_slots[id];
     if (slot.values)
         return slot.values[column];
-    const Source& source = m_sources[slot.result];
+    const Source& source = m_sources[slot.origin];
     if (!source.reader)
         return source.rows.value(slot.source, column);
     const int place = source.places[column];
@@ -280,7 +280,7 @@ void Cursor::appendFrom(const db::Result& source)
     const int first = static_cast<int>(m_slots.size());
     for (int row = 0; row < source.size(); ++row) {
         Slot& slot = m_slots.emplace_back();
-        slot.result = static_cast<int>(m_sources.size());
+        slot.origin = static_cast<int>(m_sources.size());
         slot.source = row;
         slot.added = m_buffering != Buffering::None;
     }
@@ -304,7 +304,7 @@ void Cursor::appendFrom(int count, const QStringList& columns, Reader reader)
     m_slots.resize(m_slots.size() + count);
     for (int row = 0; row < count; ++row) {
         Slot& slot = m_slots[first + row];
-        slot.result = static_cast<int>(m_sources.size());
+        slot.origin = static_cast<int>(m_sources.size());
         slot.source = row;
         slot.added = m_buffering != Buffering::None;
     }

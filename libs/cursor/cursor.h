@@ -226,8 +226,8 @@ private:
     /// A row as it came from the server, or as a reader has it, is only its place in one of m_sources, so a
     /// fill copies nothing.
     struct Slot {
-        int result = 0;
-        int source = -1;
+        int origin = 0;  ///< which of m_sources holds the row
+        int source = -1; ///< the row's place there; -1 for a row appended here
         bool added = false;
         bool deleted = false;
         bool gone = false;
